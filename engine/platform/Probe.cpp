@@ -6,10 +6,7 @@
 #include "engine/platform/Splash.h"
 #include "engine/platform/TouchLog.h"
 #include "engine/render/Camera.h"
-
-#if defined(GLIMMET_HAS_UI)
 #include "engine/ui/RectTransform.h"
-#endif
 
 #include <cstdio>
 #include <map>
@@ -37,11 +34,10 @@ const char* PhaseName(TouchPhase phase)
     return "unknown";
 }
 
-// With the UI module in the build: the first object of the current scene by
-// that name, active in the hierarchy, with a RectTransform.
+// The first object of the current scene by that name, active in the
+// hierarchy, with a RectTransform.
 Probe::UiRectLookup DefaultRectLookup()
 {
-#if defined(GLIMMET_HAS_UI)
     return [](std::string_view name) -> std::optional<ScreenRect> {
         Scene* scene = Scene::Current();
         if (scene == nullptr) {
@@ -58,9 +54,6 @@ Probe::UiRectLookup DefaultRectLookup()
         }
         return std::nullopt;
     };
-#else
-    return {};
-#endif
 }
 
 Probe::UiRectLookup& RectLookup()

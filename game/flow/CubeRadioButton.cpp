@@ -1,6 +1,6 @@
 #include "game/flow/CubeRadioButton.h"
 
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/events/IUIElementTouchHandler.h"
 
 #include "engine/core/SceneObject.h"
@@ -24,10 +24,7 @@ void CubeRadioButton::RefreshImage() { imageOn->SetEnabled(isOn); }
 
 void CubeRadioButton::OnClick()
 {
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::IUIElementTouchHandler>(
-        nullptr, [](Orvane::IUIElementTouchHandler& handler, auto) {
-            handler.OnUIElementTouch(Orvane::UIElementTouchType::Ok);
-        });
+    Orvane::Broadcast(&Orvane::IUIElementTouchHandler::OnUIElementTouch, Orvane::UIElementTouchType::Ok);
     SetIsOn(true);
     if (OnClickDelegate) {
         OnClickDelegate();

@@ -1,7 +1,7 @@
 #include "game/flow/CubeRadioGroup.h"
 
 #include "game/flow/DataManager.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/events/ICubeChangeHandler.h"
 
 namespace Glimmet {
@@ -32,8 +32,7 @@ void CubeRadioGroup::OnCubeRadioButtonClick(int index)
     }
     const auto type = static_cast<CubeType>(index);
     DataManager::Instance()->SetCubeType(type);
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::ICubeChangeHandler>(
-        nullptr, [type](Orvane::ICubeChangeHandler& handler, auto) { handler.OnCubeChange(type); });
+    Orvane::Broadcast(&Orvane::ICubeChangeHandler::OnCubeChange, type);
 }
 
 } // namespace Glimmet

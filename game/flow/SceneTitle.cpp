@@ -1,15 +1,13 @@
 #include "game/flow/SceneTitle.h"
 
 #include "game/flow/SceneGame.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
+#include "game/framework/RequestState.h"
 #include "game/framework/events/ICameraResetHandler.h"
-#include "game/framework/events/IChangeStateHandler.h"
 #include "game/framework/events/ITitleSceneEntryHandler.h"
 #include "game/framework/events/IUIElementTouchHandler.h"
 
 namespace Glimmet {
-
-using Orvane::BroadcastExecuteEvents;
 
 void SceneTitle::DoAwake()
 {
@@ -18,13 +16,8 @@ void SceneTitle::DoAwake()
 
 void SceneTitle::OnPressStartButton()
 {
-    BroadcastExecuteEvents::Execute<Orvane::IUIElementTouchHandler>(
-        nullptr, [](Orvane::IUIElementTouchHandler& handler, auto) {
-            handler.OnUIElementTouch(Orvane::UIElementTouchType::Ok);
-        });
-    Orvane::Scenes::ISceneState* game = SceneGame::Instance();
-    BroadcastExecuteEvents::Execute<Orvane::IChangeStateHandler>(
-        nullptr, [game](Orvane::IChangeStateHandler& handler, auto) { handler.OnChangeState(game); });
+    Orvane::Broadcast(&Orvane::IUIElementTouchHandler::OnUIElementTouch, Orvane::UIElementTouchType::Ok);
+    Orvane::Scenes::RequestState(SceneGame::Instance());
 }
 
 void SceneTitle::Entry()
@@ -33,10 +26,8 @@ void SceneTitle::Entry()
     ShowMask();
     soundToggleButton->RefreshImage();
     shuffleCountSelector->RefreshView();
-    BroadcastExecuteEvents::Execute<Orvane::ICameraResetHandler>(
-        nullptr, [](Orvane::ICameraResetHandler& handler, auto) { handler.OnCameraReset(); });
-    BroadcastExecuteEvents::Execute<Orvane::ITitleSceneEntryHandler>(
-        nullptr, [](Orvane::ITitleSceneEntryHandler& handler, auto) { handler.OnTitleSceneEntry(); });
+    Orvane::Broadcast(&Orvane::ICameraResetHandler::OnCameraReset);
+    Orvane::Broadcast(&Orvane::ITitleSceneEntryHandler::OnTitleSceneEntry);
 }
 
 void SceneTitle::Exit() { HideScene(); }

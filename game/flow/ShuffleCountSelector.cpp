@@ -2,7 +2,7 @@
 
 #include "game/flow/CounterText.h"
 #include "game/flow/DataManager.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/events/IUIElementTouchHandler.h"
 
 #include <cmath>
@@ -62,10 +62,7 @@ void ShuffleCountSelector::OnPressDecrementShuffleCountButton() { StepShuffleCou
 
 void ShuffleCountSelector::StepShuffleCount(int step)
 {
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::IUIElementTouchHandler>(
-        nullptr, [](Orvane::IUIElementTouchHandler& handler, auto) {
-            handler.OnUIElementTouch(Orvane::UIElementTouchType::Ok);
-        });
+    Orvane::Broadcast(&Orvane::IUIElementTouchHandler::OnUIElementTouch, Orvane::UIElementTouchType::Ok);
     DataManager& data = *DataManager::Instance();
     data.SetShuffleCount(data.ShuffleCount() + step);
     RefreshShuffleCountLabel();

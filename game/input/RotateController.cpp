@@ -2,7 +2,7 @@
 
 #include "game/cube/model/CPUtility.h"
 #include "game/flow/DataManager.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/BroadcastReceivers.h"
 #include "game/framework/events/IBlockFinishDragHandler.h"
 #include "game/framework/events/IBlockTouchHandler.h"
@@ -20,7 +20,6 @@ namespace Glimmet {
 
 namespace {
 
-using Orvane::BroadcastExecuteEvents;
 
 // Whether the first touch is over a UI element this frame. A scene without
 // an event system has no UI to be over.
@@ -112,10 +111,7 @@ void RotateController::RotateBlockStep()
 {
     Engine::Transform* collider = touchedFaceCollider.Get();
     const DragDirection direction = dragDirection;
-    BroadcastExecuteEvents::Execute<Orvane::IBlockFinishDragHandler>(
-        nullptr, [collider, direction](Orvane::IBlockFinishDragHandler& handler, auto) {
-            handler.OnBlockFinishDrag(collider, direction);
-        });
+    Orvane::Broadcast(&Orvane::IBlockFinishDragHandler::OnBlockFinishDrag, collider, direction);
     dragDirection = DragDirection::None;
     // A layer drag, or a long press that turns the whole cube, has started a
     // turn: wait for its end.
@@ -146,10 +142,7 @@ void RotateController::SelectDirectionStep()
     }
     dragDirection = direction;
     Engine::Transform* collider = touchedFaceCollider.Get();
-    BroadcastExecuteEvents::Execute<Orvane::IDragDirectionChangeHandler>(
-        nullptr, [collider, direction](Orvane::IDragDirectionChangeHandler& handler, auto) {
-            handler.OnDragDirectionChange(collider, direction);
-        });
+    Orvane::Broadcast(&Orvane::IDragDirectionChangeHandler::OnDragDirectionChange, collider, direction);
     IsMeasuringPressTime = false;
 }
 
@@ -166,8 +159,7 @@ bool RotateController::IdleStep()
         return true; // beside the cube: the camera orbit's touch
     }
     touchedFaceCollider = hit;
-    BroadcastExecuteEvents::Execute<Orvane::IBlockTouchHandler>(
-        nullptr, [hit](Orvane::IBlockTouchHandler& handler, auto) { handler.OnBlockTouch(hit); });
+    Orvane::Broadcast(&Orvane::IBlockTouchHandler::OnBlockTouch, hit);
     IsMeasuringPressTime = true;
     dragDirection = DragDirection::None;
     pressTime = 0.0f;
@@ -194,8 +186,7 @@ void RotateController::LongPressStep()
         return;
     }
     const Face face = CPUtility::GetFace(touchedFaceCollider->GetSceneObject().Name());
-    BroadcastExecuteEvents::Execute<Orvane::ICubeRotateHandler>(
-        nullptr, [face](Orvane::ICubeRotateHandler& handler, auto) { handler.OnCubeRotate(face); });
+    Orvane::Broadcast(&Orvane::ICubeRotateHandler::OnCubeRotate, face);
     IsMeasuringPressTime = false;
     dragDirection = DragDirection::None;
     pressTime = 0.0f;

@@ -4,9 +4,9 @@
 #include "game/cube/play/CubeBlock.h"
 #include "game/cube/play/CubeBlocks.h"
 #include "game/cube/play/ShowFaceNumber.h"
-#include "game/scene/FaceFrames.h"
+#include "game/cube/model/FaceFrames.h"
 #include "game/scene/SceneValues.h"
-#include "game/scene/SymbolMeshes.h"
+#include "game/meshes/SymbolMeshes.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"

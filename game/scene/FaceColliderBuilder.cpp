@@ -1,6 +1,6 @@
 #include "game/scene/FaceColliderBuilder.h"
 
-#include "game/scene/FaceFrames.h"
+#include "game/cube/model/FaceFrames.h"
 #include "game/scene/SceneValues.h"
 
 #include "engine/physics/BoxCollider.h"

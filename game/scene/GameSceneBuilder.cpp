@@ -4,7 +4,6 @@
 #include "game/scene/CameraRigBuilder.h"
 #include "game/scene/CompletePanelBuilder.h"
 #include "game/scene/CubeBuilder.h"
-#include "game/scene/GameQueries.h"
 #include "game/scene/GameScreenBuilder.h"
 #include "game/scene/SceneLighting.h"
 #include "game/scene/SceneStatesBuilder.h"
@@ -35,7 +34,6 @@ GameSceneObjects GameSceneBuilder::Build(Engine::Scene& scene) const
     GameScreenBuilder::Build(scene, built);
     CompletePanelBuilder::Build(scene, built);
     SceneStatesBuilder::Build(scene, built, options.debugLog);
-    GameQueries::Register();
     return built;
 }
 

@@ -42,7 +42,6 @@ struct GameSceneOptions {
 //   states        SceneTitle, SceneGame and the scene controller, last, so
 //                 every screen has woken before the states hide them
 //                 (SceneStatesBuilder)
-// and the inspection hook's game queries (GameQueries).
 // All three cubes are active when the scene loads, so that every cube
 // controller registers; the title state then shows the selected one only.
 class GameSceneBuilder {

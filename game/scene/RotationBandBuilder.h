@@ -2,9 +2,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Mesh.h"
-
-#include <memory>
 
 namespace Glimmet {
 
@@ -22,11 +19,6 @@ public:
     // The band ("RotationBand", with its chevrons as the child "TurnMarks")
     // under parent, which sits at the world origin without rotation or scale.
     static Engine::SceneObject& Build(Engine::Scene& scene, Engine::SceneObject& parent, float blockSpace);
-
-    // The ribbon of a band of that height, seen from both sides.
-    static std::shared_ptr<const Engine::Mesh> Ribbon(float height);
-    // Its chevrons: flat, seen from both sides, just outside the ribbon.
-    static std::shared_ptr<const Engine::Mesh> TurnMarks(float bandHeight);
 };
 
 } // namespace Glimmet

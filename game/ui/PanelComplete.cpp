@@ -2,9 +2,8 @@
 
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneTitle.h"
-#include "game/framework/BroadcastExecuteEvents.h"
 #include "game/framework/BroadcastReceivers.h"
-#include "game/framework/events/IChangeStateHandler.h"
+#include "game/framework/RequestState.h"
 #include "game/ui/ResultText.h"
 
 #include "engine/core/SceneObject.h"
@@ -78,9 +77,7 @@ void PanelComplete::StopPendingAnimation()
 void PanelComplete::OnPressOkButton()
 {
     Hide();
-    Orvane::Scenes::ISceneState* title = SceneTitle::Instance();
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::IChangeStateHandler>(
-        nullptr, [title](Orvane::IChangeStateHandler& handler, auto) { handler.OnChangeState(title); });
+    Orvane::Scenes::RequestState(SceneTitle::Instance());
 }
 
 } // namespace Glimmet

@@ -1,5 +1,6 @@
 #include "tests/play/PlayDriver.h"
 
+#include "game/app/GameQueries.h"
 #include "game/cube/play/CubeBlocks.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneGame.h"
@@ -29,6 +30,9 @@ using Orvane::BroadcastExecuteEvents;
 PlayDriver::PlayDriver(Glimmet::GameSceneOptions options) : scene(std::make_unique<Engine::Scene>())
 {
     Engine::Tweens::KillAll();
+    // As the game program does: the inspection hook answers the game's
+    // queries (FlowDriver reads labels and the state through them).
+    Glimmet::GameQueries::Register();
     options.debugLog = true;
     objects = Glimmet::GameSceneBuilder(options).Build(*scene);
     recorder = &scene->CreateObject("EventRecorder").AddComponent<EventRecorder>();

@@ -10,7 +10,7 @@
 #include "game/scene/CubeBuilder.h"
 #include "game/scene/FaceColliderBuilder.h"
 #include "game/scene/SceneValues.h"
-#include "game/scene/SymbolMeshes.h"
+#include "game/meshes/SymbolMeshes.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"

@@ -2,7 +2,7 @@
 
 #include "tests/play/PlaySupport.h"
 
-#include "game/scene/RotationBandBuilder.h"
+#include "game/meshes/BandMeshes.h"
 
 #include "engine/render/MeshRenderer.h"
 
@@ -17,7 +17,7 @@ using namespace PlayTest;
 
 TEST(RotationBandTest, TheChevronsPointTheWayATurnAboutTheBandsMinusYAxisMoves)
 {
-    const auto marks = Glimmet::RotationBandBuilder::TurnMarks(0.9f);
+    const auto marks = Glimmet::BandMeshes::TurnMarks(Glimmet::BandShape{}, 0.9f);
     const auto& vertices = marks->Vertices();
     // Each stroke is a quad of corners tip+, end+, end-, tip-, stored once per
     // side (eight vertices).

@@ -5,7 +5,7 @@
 #include "game/cube/model/RotationVectorUtility.h"
 #include "game/cube/play/CubeBlocks.h"
 #include "game/flow/DataManager.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/BroadcastReceivers.h"
 #include "game/framework/events/ICubeCompleteHandler.h"
 
@@ -143,8 +143,7 @@ void Cube::TestCompletion()
 {
     isFinishUntested = false;
     if (IsCubeComplete()) {
-        Orvane::BroadcastExecuteEvents::Execute<Orvane::ICubeCompleteHandler>(
-            nullptr, [](Orvane::ICubeCompleteHandler& handler, auto) { handler.OnCubeComplete(); });
+        Orvane::Broadcast(&Orvane::ICubeCompleteHandler::OnCubeComplete);
     }
 }
 

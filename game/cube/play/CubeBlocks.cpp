@@ -3,7 +3,7 @@
 #include "game/cube/model/RotationVectorUtility.h"
 #include "game/cube/play/BlockSnap.h"
 #include "game/cube/play/Cube.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/events/IBlockRotationFinishHandler.h"
 #include "game/framework/events/IBlockRotationStartHandler.h"
 
@@ -80,10 +80,7 @@ bool CubeBlocks::RotateWithAnimation(RotationVector rotationVector, int position
     inBlockRotationAnimation = true;
     const Range3D& range = rotateBlockRange->GetRange(rotationVector, position);
     LinkBlockToRotationObject(range);
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::IBlockRotationStartHandler>(
-        nullptr, [rotationVector](Orvane::IBlockRotationStartHandler& handler, auto) {
-            handler.OnBlockRotationStart(rotationVector);
-        });
+    Orvane::Broadcast(&Orvane::IBlockRotationStartHandler::OnBlockRotationStart, rotationVector);
     RotateBlockWithAnimation(range, rotationVector, duration, false);
     return true;
 }
@@ -146,8 +143,7 @@ void CubeBlocks::FinishAnimatedTurn(const Range3D& range, RotationVector axis, b
         blockBuffer->ApplyRotation(range, axis);
     }
     inBlockRotationAnimation = false;
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::IBlockRotationFinishHandler>(
-        nullptr, [](Orvane::IBlockRotationFinishHandler& handler, auto) { handler.OnBlockRotationFinish(); });
+    Orvane::Broadcast(&Orvane::IBlockRotationFinishHandler::OnBlockRotationFinish);
 }
 
 void CubeBlocks::RotateBlockWithoutAnimation(const Range3D& range, RotationVector rotationVector)

@@ -1,4 +1,4 @@
-#include "game/scene/GameQueries.h"
+#include "game/app/GameQueries.h"
 
 #include "game/cube/model/CPUtility.h"
 #include "game/cube/model/RotationArgument.h"

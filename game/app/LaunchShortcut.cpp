@@ -1,9 +1,8 @@
-#include "game/scene/LaunchShortcut.h"
+#include "game/app/LaunchShortcut.h"
 
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneGame.h"
-#include "game/framework/BroadcastExecuteEvents.h"
-#include "game/framework/events/IChangeStateHandler.h"
+#include "game/framework/RequestState.h"
 
 #include <limits>
 
@@ -26,9 +25,7 @@ void LaunchShortcut::Start()
     if (!enterGame) {
         return;
     }
-    Orvane::Scenes::ISceneState* game = SceneGame::Instance();
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::IChangeStateHandler>(
-        nullptr, [game](Orvane::IChangeStateHandler& handler, auto) { handler.OnChangeState(game); });
+    Orvane::Scenes::RequestState(SceneGame::Instance());
 }
 
 } // namespace Glimmet

@@ -12,8 +12,9 @@
 // with ?debug=1). Every other argument goes to
 // the platform (Engine::AppOptions: --size, --frames, --screenshot,
 // --offscreen, --headless).
+#include "game/app/GameQueries.h"
+#include "game/app/LaunchShortcut.h"
 #include "game/scene/GameSceneBuilder.h"
-#include "game/scene/LaunchShortcut.h"
 #include "game/scene/TouchControlsBuilder.h"
 
 #include "engine/core/Random.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
     if (game.seed != 0) {
         Engine::Random::Seed(game.seed);
     }
+    Glimmet::GameQueries::Register();
     return Engine::RunApp(argc, argv, [&game](Engine::Scene& scene) {
         Glimmet::GameSceneBuilder(game.scene).Build(scene);
         if (game.debugOverlay) {

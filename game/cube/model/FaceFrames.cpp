@@ -1,6 +1,4 @@
-#include "game/scene/FaceFrames.h"
-
-#include "game/cube/play/BlockSnap.h"
+#include "game/cube/model/FaceFrames.h"
 
 #include <cstddef>
 
@@ -27,6 +25,14 @@ constexpr std::array<Frame, 6> FRAMES = {{
 
 const Frame& FrameOf(Face face) { return FRAMES.at(static_cast<std::size_t>(face)); }
 
+// Where grid coordinate index (0..n-1) lies on one axis of a cube centred on
+// the origin: the formula that places the blocks (BlockSnap in the play
+// layer uses the same).
+float GridCoordinate(int index, float blockSpace, int cubeSize)
+{
+    return blockSpace * static_cast<float>(index) - blockSpace * static_cast<float>(cubeSize - 1) * 0.5f;
+}
+
 } // namespace
 
 glm::vec3 FaceFrames::Normal(Face face) { return FrameOf(face).normal; }
@@ -47,8 +53,8 @@ glm::vec3 FaceFrames::StickerCentre(Face face, int x, int y, int cubeSize, float
 {
     const Frame& frame = FrameOf(face);
     const float surface = blockSpace * static_cast<float>(cubeSize) * 0.5f;
-    return frame.normal * surface + frame.xAxis * BlockSnap::GridCoordinate(x, blockSpace, cubeSize) +
-           frame.yAxis * BlockSnap::GridCoordinate(y, blockSpace, cubeSize);
+    return frame.normal * surface + frame.xAxis * GridCoordinate(x, blockSpace, cubeSize) +
+           frame.yAxis * GridCoordinate(y, blockSpace, cubeSize);
 }
 
 bool FaceFrames::IsOnFace(Face face, int x, int y, int z, int cubeSize)

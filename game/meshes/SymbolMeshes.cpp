@@ -1,4 +1,4 @@
-#include "game/scene/SymbolMeshes.h"
+#include "game/meshes/SymbolMeshes.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
