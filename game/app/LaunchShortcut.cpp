@@ -3,13 +3,11 @@
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneGame.h"
 #include "game/framework/RequestState.h"
-
-#include <limits>
+#include "game/scene/UpdateOrder.h"
 
 namespace Glimmet {
 
-// Starts after every other start step, the scene controller's among them.
-LaunchShortcut::LaunchShortcut() { SetExecutionOrder(std::numeric_limits<int>::max()); }
+LaunchShortcut::LaunchShortcut() { SetExecutionOrder(UpdateOrder::LAUNCH_SHORTCUT); }
 
 // After the settings' creation step (they are made first), before the title
 // state shows the count.

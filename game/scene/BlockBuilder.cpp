@@ -1,12 +1,12 @@
 #include "game/scene/BlockBuilder.h"
 
+#include "game/cube/model/FaceFrames.h"
 #include "game/cube/play/BlockSnap.h"
 #include "game/cube/play/CubeBlock.h"
 #include "game/cube/play/CubeBlocks.h"
 #include "game/cube/play/ShowFaceNumber.h"
-#include "game/cube/model/FaceFrames.h"
-#include "game/scene/SceneValues.h"
 #include "game/meshes/SymbolMeshes.h"
+#include "game/scene/CubeValues.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
@@ -21,16 +21,16 @@ namespace {
 Engine::Material StickerMaterial(std::size_t color)
 {
     Engine::Material material;
-    material.color = SceneValues::STICKER_COLORS.at(color);
-    material.specular = SceneValues::STICKER_SPECULAR;
+    material.color = CubeValues::STICKER_COLORS.at(color);
+    material.specular = CubeValues::STICKER_SPECULAR;
     return material;
 }
 
 Engine::Material SymbolMaterial(std::size_t color)
 {
     Engine::Material material;
-    const glm::vec4 sticker = SceneValues::STICKER_COLORS.at(color);
-    material.color = glm::vec4(glm::vec3(sticker) * SceneValues::SYMBOL_SHADE, 1.0f);
+    const glm::vec4 sticker = CubeValues::STICKER_COLORS.at(color);
+    material.color = glm::vec4(glm::vec3(sticker) * CubeValues::SYMBOL_SHADE, 1.0f);
     material.specular = 0.0f;
     return material;
 }
@@ -40,7 +40,7 @@ Engine::Material SymbolMaterial(std::size_t color)
 BlockBuilder::BlockBuilder(Engine::Scene& scene, int cubeSize, float blockSpace)
     : scene(scene), cubeSize(cubeSize), blockSpace(blockSpace)
 {
-    using namespace SceneValues;
+    using namespace CubeValues;
     bodyMesh = Engine::Meshes::RoundedBox(glm::vec3(BODY_SIZE * blockSpace), BODY_CORNER_RADIUS * blockSpace,
                                           BODY_ROUND_SEGMENTS);
     stickerMesh = Engine::Meshes::RoundedSquare(glm::vec2(STICKER_SIZE * blockSpace),
@@ -55,7 +55,7 @@ BlockBuilder::BlockBuilder(Engine::Scene& scene, int cubeSize, float blockSpace)
 
 Engine::SceneObject& BlockBuilder::Build(Engine::SceneObject& blockRoot, int x, int y, int z) const
 {
-    using namespace SceneValues;
+    using namespace CubeValues;
     Engine::SceneObject& block = scene.CreateObject(CubeBlocks::BlockName(x, y, z), &blockRoot);
     block.GetTransform().SetLocalPosition({BlockSnap::GridCoordinate(x, blockSpace, cubeSize),
                                            BlockSnap::GridCoordinate(y, blockSpace, cubeSize),

@@ -3,15 +3,9 @@
 #include "game/camera/CameraAutoRotation.h"
 #include "game/camera/CameraDistanceController.h"
 #include "game/camera/CameraRotate.h"
-#include "game/scene/TouchCameraValues.h"
+#include "game/scene/UpdateOrder.h"
 
 namespace Glimmet {
-
-void CameraControlsBuilder::SetDistances(DataManager::SceneValues& values)
-{
-    values.cameraDistance = TouchCameraValues::CAMERA_DISTANCE;
-    values.cameraDistanceInGame = TouchCameraValues::CAMERA_DISTANCE_IN_GAME;
-}
 
 void CameraControlsBuilder::Build(const GameSceneObjects& built)
 {
@@ -19,7 +13,7 @@ void CameraControlsBuilder::Build(const GameSceneObjects& built)
     auto& orbit = yaw.AddComponent<CameraRotate>();
     orbit.rotateY = &yaw.GetTransform();
     orbit.rotateX = &built.cameraPitch->GetTransform();
-    orbit.SetExecutionOrder(TouchCameraValues::CAMERA_ORBIT_ORDER);
+    orbit.SetExecutionOrder(UpdateOrder::CAMERA_ORBIT);
 
     auto& distance = yaw.AddComponent<CameraDistanceController>();
     distance.targetCamera = built.camera;

@@ -1,6 +1,6 @@
 #include "game/scene/CameraRigBuilder.h"
 
-#include "game/scene/SceneValues.h"
+#include "game/scene/CameraValues.h"
 
 #include <cstddef>
 
@@ -8,7 +8,7 @@ namespace Glimmet {
 
 CameraRigBuilder::Rig CameraRigBuilder::Build(Engine::Scene& scene, CubeType selected)
 {
-    using namespace SceneValues;
+    using namespace CameraValues;
     Engine::SceneObject& yaw = scene.CreateObject("CameraRig");
     yaw.GetTransform().SetLocalEulerAngles({0.0f, RIG_HOME_YAW, 0.0f});
     Engine::SceneObject& pitch = scene.CreateObject("CameraPitch", &yaw);

@@ -15,9 +15,9 @@ namespace Glimmet {
 //       Main Camera      the main camera, on the rig's local Z axis at
 //                        (0, 0, -distance), looking at the rig's origin
 //
-// The orbit, distance and spin components of the camera are added to these
-// objects by their own scene parts; until then the camera stands at the
-// title distance of the selected size.
+// The camera stands at the title distance of the selected size, where the
+// title state's distance controller keeps it. The orbit, distance and spin
+// components are added to these objects by CameraControlsBuilder.
 class CameraRigBuilder {
 public:
     struct Rig {

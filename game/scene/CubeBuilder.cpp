@@ -2,8 +2,8 @@
 
 #include "game/cube/play/CubeBlocks.h"
 #include "game/scene/BlockBuilder.h"
+#include "game/scene/CubeValues.h"
 #include "game/scene/FaceColliderBuilder.h"
-#include "game/scene/SceneValues.h"
 
 #include <array>
 #include <cstddef>
@@ -18,8 +18,8 @@ const char* CubeBuilder::ObjectName(CubeType type)
 
 CubeBuilder::Built CubeBuilder::Build(Engine::Scene& scene, Engine::SceneObject& cubeRoot, CubeType type)
 {
-    const int cubeSize = SceneValues::CUBE_SIZES.at(static_cast<std::size_t>(type));
-    const float blockSpace = SceneValues::BlockSpace(cubeSize);
+    const int cubeSize = CubeValues::CUBE_SIZES.at(static_cast<std::size_t>(type));
+    const float blockSpace = CubeValues::BlockSpace(cubeSize);
 
     Engine::SceneObject& object = scene.CreateObject(ObjectName(type), &cubeRoot);
     Cube& cube = object.AddComponent<Cube>(cubeSize, blockSpace);

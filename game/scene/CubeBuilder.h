@@ -2,6 +2,7 @@
 
 #include "game/cube/model/CubeTypes.h"
 #include "game/cube/play/Cube.h"
+#include "game/scene/CubeValues.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -15,7 +16,7 @@ namespace Glimmet {
 //     Rotator            the pivot of every turn, at rest empty and unrotated
 //     FaceColliders      the 6n² touch colliders, fixed in the cube's frame
 //
-// The size's blockSpace makes the cube SceneValues::CUBE_OUTER_SIZE wide.
+// The size's blockSpace makes the cube CubeValues::CUBE_OUTER_SIZE wide.
 class CubeBuilder {
 public:
     CubeBuilder() = delete;

@@ -1,6 +1,6 @@
 #include "game/scene/DragDetectorBuilder.h"
 
-#include "game/scene/TouchCameraValues.h"
+#include "game/scene/TouchValues.h"
 
 #include "engine/physics/BoxCollider.h"
 
@@ -30,7 +30,7 @@ constexpr std::array<Piece, 4> DIRECTION_PIECES = {{
 
 Engine::SceneObject& DragDetectorBuilder::Build(Engine::Scene& scene, Engine::SceneObject& parent, float blockSpace)
 {
-    using namespace TouchCameraValues;
+    using namespace TouchValues;
     Engine::SceneObject& detector = scene.CreateObject("DragDirectionDetector", &parent);
     detector.GetTransform().SetLocalScale(glm::vec3(blockSpace));
 

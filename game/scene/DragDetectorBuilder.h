@@ -15,7 +15,7 @@ namespace Glimmet {
 //            left and right, reaching far beyond the sticker
 //
 // The centre lies in front of the four, so it wins where they overlap.
-// Layout values: TouchCameraValues.
+// Layout values: TouchValues.
 class DragDetectorBuilder {
 public:
     DragDetectorBuilder() = delete;

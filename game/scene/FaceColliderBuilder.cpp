@@ -1,7 +1,7 @@
 #include "game/scene/FaceColliderBuilder.h"
 
 #include "game/cube/model/FaceFrames.h"
-#include "game/scene/SceneValues.h"
+#include "game/scene/CubeValues.h"
 
 #include "engine/physics/BoxCollider.h"
 
@@ -9,7 +9,7 @@ namespace Glimmet {
 
 std::string FaceColliderBuilder::ColliderName(int face, int x, int y)
 {
-    std::string name = SceneValues::FACE_COLLIDER_PREFIX;
+    std::string name = CubeValues::FACE_COLLIDER_PREFIX;
     name += static_cast<char>('0' + face);
     name += static_cast<char>('0' + x);
     name += static_cast<char>('0' + y);
@@ -20,7 +20,7 @@ Engine::SceneObject& FaceColliderBuilder::Build(Engine::Scene& scene, Engine::Sc
                                                 float blockSpace)
 {
     Engine::SceneObject& group = scene.CreateObject("FaceColliders", &cube);
-    const glm::vec3 size(blockSpace, blockSpace, SceneValues::FACE_COLLIDER_DEPTH * blockSpace);
+    const glm::vec3 size(blockSpace, blockSpace, CubeValues::FACE_COLLIDER_DEPTH * blockSpace);
     for (Face face : FaceFrames::FACES) {
         for (int x = 0; x < cubeSize; ++x) {
             for (int y = 0; y < cubeSize; ++y) {

@@ -2,6 +2,7 @@
 
 #include "game/scene/CameraControlsBuilder.h"
 #include "game/scene/CameraRigBuilder.h"
+#include "game/scene/CameraValues.h"
 #include "game/scene/CompletePanelBuilder.h"
 #include "game/scene/CubeBuilder.h"
 #include "game/scene/GameScreenBuilder.h"
@@ -9,6 +10,7 @@
 #include "game/scene/SceneStatesBuilder.h"
 #include "game/scene/TitleScreenBuilder.h"
 #include "game/scene/TouchControlsBuilder.h"
+#include "game/scene/TouchValues.h"
 #include "game/scene/UiCanvasBuilder.h"
 
 #include <cstddef>
@@ -41,10 +43,9 @@ void GameSceneBuilder::BuildSettings(Engine::Scene& scene, GameSceneObjects& bui
 {
     DataManager::SceneValues values;
     values.cubeType = options.cubeType;
-    values.cameraDistance = SceneValues::CAMERA_DISTANCE;
-    values.cameraDistanceInGame = SceneValues::CAMERA_DISTANCE_IN_GAME;
-    values.longPressThreshold = SceneValues::LONG_PRESS_THRESHOLD;
-    CameraControlsBuilder::SetDistances(values);
+    values.cameraDistance = CameraValues::CAMERA_DISTANCE;
+    values.cameraDistanceInGame = CameraValues::CAMERA_DISTANCE_IN_GAME;
+    values.longPressThreshold = TouchValues::LONG_PRESS_THRESHOLD;
     built.dataManager = &scene.CreateObject("DataManager").AddComponent<DataManager>(values);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/cube/model/CubeTypes.h"
+#include "game/scene/CubeValues.h"
 #include "game/scene/GameSceneObjects.h"
-#include "game/scene/SceneValues.h"
 #include "game/scene/ScreenValues.h"
 
 #include "engine/core/Scene.h"
@@ -12,7 +12,7 @@ namespace Glimmet {
 // Choices a program makes about the scene it builds.
 struct GameSceneOptions {
     // The size selected at launch (DataManager's cubeType).
-    CubeType cubeType = SceneValues::INITIAL_CUBE_TYPE;
+    CubeType cubeType = CubeValues::INITIAL_CUBE_TYPE;
     // Whether the colour symbols on the stickers show (ShowFaceNumber).
     bool showFaceSymbols = false;
     // The scene controller's log switch: on in debug builds, off in

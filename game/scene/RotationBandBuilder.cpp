@@ -1,7 +1,7 @@
 #include "game/scene/RotationBandBuilder.h"
 
 #include "game/meshes/BandMeshes.h"
-#include "game/scene/TouchCameraValues.h"
+#include "game/scene/TouchValues.h"
 
 #include "engine/render/MeshRenderer.h"
 
@@ -20,7 +20,7 @@ Engine::Material Unlit(const glm::vec4& color)
 
 BandShape ShapeOfTheBand()
 {
-    using namespace TouchCameraValues;
+    using namespace TouchValues;
     BandShape shape;
     shape.halfWidth = BAND_HALF_WIDTH;
     shape.cornerRadius = BAND_CORNER_RADIUS;
@@ -36,7 +36,7 @@ BandShape ShapeOfTheBand()
 
 Engine::SceneObject& RotationBandBuilder::Build(Engine::Scene& scene, Engine::SceneObject& parent, float blockSpace)
 {
-    using namespace TouchCameraValues;
+    using namespace TouchValues;
     const float height = BAND_HEIGHT_SHARE * blockSpace;
     Engine::SceneObject& band = scene.CreateObject("RotationBand", &parent);
     band.AddComponent<Engine::MeshRenderer>(BandMeshes::Ribbon(ShapeOfTheBand(), height), Unlit(BAND_COLOR));

@@ -1,6 +1,6 @@
 #include "game/scene/SceneLighting.h"
 
-#include "game/scene/SceneValues.h"
+#include "game/scene/CameraValues.h"
 
 #include "engine/render/RenderSettings.h"
 
@@ -8,7 +8,7 @@ namespace Glimmet {
 
 void SceneLighting::Apply()
 {
-    using namespace SceneValues;
+    using namespace CameraValues;
     Engine::RenderSettings::SetBackgroundColor(BACKGROUND_COLOR);
     Engine::RenderSettings::SetAmbientColor(AMBIENT_COLOR);
     Engine::RenderSettings::SetLightDirection(LIGHT_DIRECTION);

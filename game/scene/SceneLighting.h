@@ -3,7 +3,7 @@
 namespace Glimmet {
 
 // The scene's light and background (Engine::RenderSettings, process-wide),
-// from SceneValues.
+// from CameraValues.
 class SceneLighting {
 public:
     SceneLighting() = delete;

@@ -3,7 +3,7 @@
 #include "game/flow/SceneGame.h"
 #include "game/flow/SceneTitle.h"
 #include "game/framework/SceneController.h"
-#include "game/scene/ScreenValues.h"
+#include "game/scene/UpdateOrder.h"
 
 namespace Glimmet {
 
@@ -23,7 +23,7 @@ void SceneStatesBuilder::Build(Engine::Scene& scene, GameSceneObjects& built, bo
 
     auto& controller = scene.CreateObject("SceneController").AddComponent<Orvane::Scenes::SceneController>();
     controller.debugLog = debugLog;
-    controller.SetExecutionOrder(ScreenValues::SCENE_CONTROLLER_ORDER);
+    controller.SetExecutionOrder(UpdateOrder::SCENE_CONTROLLER);
     controller.titleState = [] { return static_cast<Orvane::Scenes::ISceneState*>(SceneTitle::Instance()); };
     built.sceneController = &controller;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scene/GameSceneObjects.h"
+#include "game/scene/ScreenValues.h"
 
 #include "engine/core/Scene.h"
 

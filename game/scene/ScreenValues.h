@@ -7,7 +7,6 @@
 // "judgement" were chosen by eye on 9:16 and 9:19.5 phone screens and may
 // be tuned; the others follow from the game's rules or from other parts.
 
-
 #include <glm/glm.hpp>
 
 #include <array>
@@ -16,10 +15,6 @@ namespace Glimmet::ScreenValues {
 
 // ---- Scene controller ----------------------------------------------------------
 
-// The controller starts before every other start step, so the title state
-// is entered first and the title's own start steps (the size buttons'
-// marks) run in that same frame: the first frame drawn is complete.
-inline constexpr int SCENE_CONTROLLER_ORDER = -1000;
 // The game's diagnostic log: on in debug builds, off in release builds.
 #if defined(NDEBUG)
 inline constexpr bool DEBUG_LOG = false;
@@ -29,6 +24,7 @@ inline constexpr bool DEBUG_LOG = true;
 
 // ---- Canvas --------------------------------------------------------------------
 
+// Of every canvas: the screens' and the touch controls' alike.
 inline constexpr glm::vec2 REFERENCE_RESOLUTION{1080.0f, 1920.0f};
 // Match the width: the game runs on screens of 9:16 or taller (the page
 // keeps a 9:16 column on wider ones), so the 1080 units always fit across
@@ -131,7 +127,7 @@ inline constexpr float START_ICON_SIZE = 76.0f;
 // The top strip (to 170 from the top) holds the clock in the middle, the
 // pause button's place at the left and the hint and help buttons' places
 // at the right; below it, to about 340, the hint bar's place; then the
-// long-press gauge (placed by the touch controls at 420). The counters sit
+// long-press gauge (TouchValues::GAUGE_POSITION, 420 from the top). The counters sit
 // above the banner strip. Nothing here takes touches, so the cube and the
 // space beside it stay free for the finger.
 
@@ -139,7 +135,7 @@ inline constexpr glm::vec2 CLOCK_POSITION{0.0f, -110.0f}; // from the top middle
 inline constexpr glm::vec2 CLOCK_SIZE{440.0f, 120.0f};
 inline constexpr float CLOCK_FONT_SIZE = 64.0f;
 inline constexpr float CLOCK_ICON_SIZE = 56.0f;
-// The places the pause, hint and help buttons will take (their centres).
+// The places of the pause, hint and help buttons (their centres).
 inline constexpr glm::vec2 PAUSE_BUTTON_PLACE{110.0f, -110.0f}; // from the top left
 inline constexpr glm::vec2 HINT_BUTTON_PLACE{-262.0f, -110.0f}; // from the top right
 inline constexpr glm::vec2 HELP_BUTTON_PLACE{-110.0f, -110.0f}; // from the top right

@@ -4,7 +4,7 @@
 #include "game/flow/CubeRadioButton.h"
 #include "game/flow/CubeRadioGroup.h"
 #include "game/flow/DataManager.h"
-#include "game/scene/SceneValues.h"
+#include "game/scene/CubeValues.h"
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
 
@@ -40,15 +40,15 @@ void TitleScreenBuilder::BuildHeader(Engine::Scene& scene, Engine::SceneObject& 
     UiParts::AddLabel(name, GAME_NAME, GAME_NAME_FONT_SIZE, TEXT_COLOR);
 
     // The six sticker colours in a row, centred under the name.
-    const auto count = static_cast<float>(SceneValues::STICKER_COLORS.size());
+    const auto count = static_cast<float>(CubeValues::STICKER_COLORS.size());
     const float step = NAME_TILE_SIZE + NAME_TILE_GAP;
     Engine::SceneObject& tiles = UiParts::Element(scene, root, "NameTiles", UiParts::TOP, {0.0f, NAME_TILES_Y},
                                                   {count * step - NAME_TILE_GAP, NAME_TILE_SIZE});
-    for (std::size_t i = 0; i < SceneValues::STICKER_COLORS.size(); ++i) {
+    for (std::size_t i = 0; i < CubeValues::STICKER_COLORS.size(); ++i) {
         const float x = (static_cast<float>(i) - (count - 1.0f) * 0.5f) * step;
         Engine::SceneObject& tile =
             UiParts::Element(scene, tiles, "Tile", UiParts::CENTER, {x, 0.0f}, glm::vec2(NAME_TILE_SIZE));
-        UiParts::AddImage(tile, SceneValues::STICKER_COLORS[i], SpriteStyle::RoundedRect(NAME_TILE_CORNER_RADIUS),
+        UiParts::AddImage(tile, CubeValues::STICKER_COLORS[i], SpriteStyle::RoundedRect(NAME_TILE_CORNER_RADIUS),
                           false);
     }
 }

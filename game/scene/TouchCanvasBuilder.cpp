@@ -3,7 +3,9 @@
 #include "game/input/Indicators.h"
 #include "game/input/IndicatorsFeed.h"
 #include "game/input/LongPressGauge.h"
-#include "game/scene/TouchCameraValues.h"
+#include "game/scene/ScreenValues.h"
+#include "game/scene/TouchValues.h"
+#include "game/scene/UpdateOrder.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -20,7 +22,7 @@ Engine::SceneObject& CanvasRoot(Engine::Scene& scene, const char* name)
 {
     Engine::SceneObject& root = scene.CreateObject(name);
     root.AddComponent<Engine::Canvas>();
-    root.AddComponent<Engine::CanvasScaler>().SetReferenceResolution(TouchCameraValues::GAUGE_REFERENCE_RESOLUTION);
+    root.AddComponent<Engine::CanvasScaler>().SetReferenceResolution(ScreenValues::REFERENCE_RESOLUTION);
     return root;
 }
 
@@ -36,7 +38,7 @@ Engine::RectTransform& FillParent(Engine::SceneObject& object)
 Engine::Image& RingImage(Engine::Scene& scene, Engine::SceneObject& parent, const char* name, glm::vec4 color,
                          bool clockwise)
 {
-    using namespace TouchCameraValues;
+    using namespace TouchValues;
     Engine::SceneObject& object = scene.CreateObject(name, &parent);
     FillParent(object);
     auto& image = object.AddComponent<Engine::Image>();
@@ -58,7 +60,7 @@ Engine::Text& Label(Engine::Scene& scene, Engine::SceneObject& parent, const cha
     rect.SetAnchoredPosition({24.0f, top});
     rect.SetSizeDelta({600.0f, 56.0f});
     auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(TouchCameraValues::DEBUG_LABEL_FONT_SIZE);
+    text.SetFontSize(TouchValues::DEBUG_LABEL_FONT_SIZE);
     text.SetRaycastTarget(false);
     return text;
 }
@@ -67,7 +69,7 @@ Engine::Text& Label(Engine::Scene& scene, Engine::SceneObject& parent, const cha
 
 void TouchCanvasBuilder::BuildGauge(Engine::Scene& scene)
 {
-    using namespace TouchCameraValues;
+    using namespace TouchValues;
     Engine::SceneObject& canvas = CanvasRoot(scene, GAUGE_CANVAS_NAME);
     Engine::SceneObject& object = scene.CreateObject("LongPressGauge", &canvas);
     auto& rect = object.AddComponent<Engine::RectTransform>();
@@ -75,7 +77,7 @@ void TouchCanvasBuilder::BuildGauge(Engine::Scene& scene)
     rect.SetAnchoredPosition(GAUGE_POSITION);
     rect.SetSizeDelta({GAUGE_SIZE, GAUGE_SIZE});
     auto& gauge = object.AddComponent<LongPressGauge>();
-    gauge.SetExecutionOrder(LONG_PRESS_GAUGE_ORDER);
+    gauge.SetExecutionOrder(UpdateOrder::LONG_PRESS_GAUGE);
     // The remainder runs the other way round from the top, so the two
     // together always close the ring.
     gauge.imageBackground = &RingImage(scene, object, "GaugeBackground", GAUGE_REST_COLOR, false);

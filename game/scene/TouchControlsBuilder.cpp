@@ -7,7 +7,7 @@
 #include "game/scene/DragDetectorBuilder.h"
 #include "game/scene/RotationBandBuilder.h"
 #include "game/scene/TouchCanvasBuilder.h"
-#include "game/scene/TouchCameraValues.h"
+#include "game/scene/UpdateOrder.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -17,7 +17,7 @@ namespace Glimmet {
 void TouchControlsBuilder::BuildController(Engine::Scene& scene)
 {
     auto& controller = scene.CreateObject(CONTROLLER_NAME).AddComponent<RotateController>();
-    controller.SetExecutionOrder(TouchCameraValues::TOUCH_CONTROLLER_ORDER);
+    controller.SetExecutionOrder(UpdateOrder::TOUCH_CONTROLLER);
 }
 
 void TouchControlsBuilder::BuildWidgets(Engine::Scene& scene, const GameSceneObjects& built)

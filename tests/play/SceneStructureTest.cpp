@@ -7,10 +7,10 @@
 #include "game/cube/play/CubeBlock.h"
 #include "game/cube/play/CubeBlocks.h"
 #include "game/cube/play/ShowFaceNumber.h"
-#include "game/scene/CubeBuilder.h"
-#include "game/scene/FaceColliderBuilder.h"
-#include "game/scene/SceneValues.h"
 #include "game/meshes/SymbolMeshes.h"
+#include "game/scene/CubeBuilder.h"
+#include "game/scene/CubeValues.h"
+#include "game/scene/FaceColliderBuilder.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -50,7 +50,7 @@ TEST_P(SceneStructureTest, CubeHasItsSizeAndTheSharedOuterSize)
 {
     EXPECT_EQ(n, static_cast<int>(GetParam()) + 2);
     EXPECT_EQ(cube.GetSceneObject().Name(), Glimmet::CubeBuilder::ObjectName(GetParam()));
-    EXPECT_FLOAT_EQ(space * static_cast<float>(n), Glimmet::SceneValues::CUBE_OUTER_SIZE);
+    EXPECT_FLOAT_EQ(space * static_cast<float>(n), Glimmet::CubeValues::CUBE_OUTER_SIZE);
     EXPECT_EQ(cube.GetTransform().Parent(), &driver.Objects().cubeRoot->GetTransform());
     EXPECT_EQ(cube.GetTransform().Position(), glm::vec3(0.0f));
 }
@@ -92,7 +92,7 @@ TEST_P(SceneStructureTest, EveryBlockHasSixStickersOnlyTheOutwardOnesActiveInThe
             EXPECT_EQ(sticker->GetTransform().Parent(), &block.GetTransform());
             const auto* renderer = sticker->GetComponent<Engine::MeshRenderer>();
             ASSERT_NE(renderer, nullptr);
-            EXPECT_EQ(renderer->GetMaterial().color, Glimmet::SceneValues::STICKER_COLORS[face]);
+            EXPECT_EQ(renderer->GetMaterial().color, Glimmet::CubeValues::STICKER_COLORS[face]);
             outward += sticker->ActiveSelf() ? 1 : 0;
         }
     }
@@ -180,7 +180,7 @@ TEST(GameScene, SettingsAreReachableWithTheSceneValues)
     EXPECT_EQ(data->LongPressThreshold(), 2.0f);
     EXPECT_EQ(data->ShuffleCount(), Glimmet::DataManager::SHUFFLE_COUNT_INIT);
     for (float distance : data->CameraDistanceInGame()) {
-        EXPECT_GT(distance, Glimmet::SceneValues::CUBE_OUTER_SIZE);
+        EXPECT_GT(distance, Glimmet::CubeValues::CUBE_OUTER_SIZE);
     }
 }
 

@@ -1,43 +1,18 @@
 #pragma once
 
-// The scene values of the touch controls and the camera: the camera
-// distances, the update order of the per-frame steps, the drag-direction
-// detector's layout, the rotation band and the long-press gauge. Values
-// marked "judgement" were chosen by eye and by measuring the framing
-// (portrait 1080x1920, checked down to 1080x2400) and may be tuned; the
-// others follow from the game's rules.
-
-#include "game/flow/DataManager.h"
+// The scene values of the touch controls: the long press, the
+// drag-direction detector's layout, the rotation band, the long-press gauge
+// and the debug overlay. Values marked "judgement" were chosen by eye and
+// may be tuned; the others follow from the game's rules.
 
 #include <glm/glm.hpp>
 
-namespace Glimmet::TouchCameraValues {
+namespace Glimmet::TouchValues {
 
-// ---- Camera distances (DataManager), per CubeType ---------------------------
+// ---- Long press (DataManager) ----------------------------------------------------
 
-// Every cube is equally wide (SceneValues::CUBE_OUTER_SIZE 3) and the
-// camera looks at its centre with a 60-degree vertical field of view, so the
-// distance alone sets the framing. In play (judgement): the cube spans about
-// 70% of a 9:16 screen's width from the home view and at most 80% from any
-// orbit, about 90% and 98% on a 9:20 screen; its top stays below 70% of
-// the height (the HUD above) and its bottom above 25% (the banner strip
-// below). The smaller the stickers, the closer the camera: a 4×4×4 sticker
-// on the Front face, seen almost square on, is about 120 pixels across at
-// 1080 pixels width.
-inline constexpr DataManager::CameraDistances CAMERA_DISTANCE_IN_GAME = {10.5f, 10.0f, 9.5f};
-// On the title screen (judgement): about half the width, so the title above
-// and the controls below the middle third keep clear of the cube.
-inline constexpr DataManager::CameraDistances CAMERA_DISTANCE = {14.5f, 14.0f, 13.5f};
-
-// ---- Update order -------------------------------------------------------------
-
-// Lower runs first. The camera orbit tests a beginning touch before the
-// touch controller, whose block-touch broadcast switches the touched face
-// collider off at once; the gauge adds its frame time after the controller,
-// so the two agree on the frame the press is full.
-inline constexpr int CAMERA_ORBIT_ORDER = -20;
-inline constexpr int TOUCH_CONTROLLER_ORDER = -10;
-inline constexpr int LONG_PRESS_GAUGE_ORDER = -5;
+// Seconds a sticker must be held for a whole-cube turn.
+inline constexpr float LONG_PRESS_THRESHOLD = 2.0f;
 
 // ---- Drag-direction detector -----------------------------------------------------
 
@@ -80,8 +55,8 @@ inline constexpr glm::vec4 TURN_MARK_COLOR{0.90f, 0.97f, 1.00f, 0.90f};
 // ---- Long-press gauge (canvas units of the 1080x1920 reference) -------------------------
 
 // Judgement: a ring at the top middle, below the HUD, where the hand that
-// holds a sticker does not cover it.
-inline constexpr glm::vec2 GAUGE_REFERENCE_RESOLUTION{1080.0f, 1920.0f};
+// holds a sticker does not cover it. On a canvas of the screens' reference
+// resolution (ScreenValues::REFERENCE_RESOLUTION).
 inline constexpr glm::vec2 GAUGE_POSITION{0.0f, -420.0f}; // from the top middle
 inline constexpr float GAUGE_SIZE = 132.0f;
 inline constexpr float GAUGE_RING_THICKNESS = 14.0f;
@@ -92,4 +67,4 @@ inline constexpr glm::vec4 GAUGE_REST_COLOR{1.0f, 1.0f, 1.0f, 0.14f};
 
 inline constexpr float DEBUG_LABEL_FONT_SIZE = 40.0f;
 
-} // namespace Glimmet::TouchCameraValues
+} // namespace Glimmet::TouchValues
