@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/BroadcastExecuteEvents.h"
 #include "game/framework/BroadcastReceiver.h"
 #include "game/framework/BroadcastReceivers.h"
@@ -322,6 +323,33 @@ TEST_F(BroadcastTest, PassesThePayloadUnchanged)
         BroadcastExecuteEvents::Execute<IPing>(sent, [&](IPing&, BaseEventData* payload) { seen.push_back(payload); });
         EXPECT_EQ(seen, (std::vector<BaseEventData*>{sent, sent}));
     }
+}
+
+TEST(BroadcastHelperTest, SendsTheOperationsArgumentsToTheReceiversOfItsInterfaceOnly)
+{
+    struct ISay : Orvane::IEventHandler {
+        virtual void OnSay(int number, std::string word) = 0;
+    };
+    struct ISing : Orvane::IEventHandler {
+        virtual void OnSing(int number, std::string word) = 0;
+    };
+    // Hears both interfaces, registered for one of them only.
+    struct Listener : Behaviour, ISay, ISing {
+        Calls heard;
+        void OnSay(int number, std::string word) override { heard.push_back("say " + std::to_string(number) + word); }
+        void OnSing(int number, std::string word) override { heard.push_back("sing " + std::to_string(number) + word); }
+        void Awake() override { BroadcastReceivers::RegisterBroadcastReceiver<ISay>(GetSceneObject()); }
+    };
+    Scene scene;
+    auto& listener = scene.CreateObject("listener").AddComponent<Listener>();
+    scene.Load();
+
+    const std::string word = " seven";
+    Orvane::Broadcast(&ISay::OnSay, 7, word);
+    Orvane::Broadcast(&ISing::OnSing, 8, word);
+    Orvane::Broadcast(&ISay::OnSay, -1, "");
+
+    EXPECT_EQ(listener.heard, (Calls{"say 7 seven", "say -1"}));
 }
 
 TEST(BroadcastRegistryTest, ObjectsOfAGoneSceneStayListedButReadAsDestroyed)
