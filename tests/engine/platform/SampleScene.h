@@ -9,8 +9,8 @@ class Scene;
 namespace Sample {
 
 // The engine's sample scene: a lit rounded box on a dark background, slowly
-// turning, seen by a main camera. Tests render and touch it; ./play shows it
-// until the game's scene exists.
+// turning, seen by a main camera: the engine's window, off-screen and
+// browser tests render and touch it, with nothing of the game in the way.
 //
 // Objects: "Main Camera" (tagged MainCamera) at (0, 0, -CameraDistance)
 // looking along +Z, and "Box" at the origin, a rounded cube of side BoxSize
