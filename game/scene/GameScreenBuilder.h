@@ -20,7 +20,8 @@ namespace Glimmet {
 //
 // Nothing on it takes touches: the cube and the space around it stay the
 // finger's. Room is left at the top for the pause, hint and help buttons
-// and the hint bar. The overlay panels are added after it, over it.
+// and the hint bar. The overlay panels (UiParts::Panel) are added to the
+// root after these, so they draw over them.
 class GameScreenBuilder {
 public:
     static constexpr const char* ROOT_NAME = "GameScreen";

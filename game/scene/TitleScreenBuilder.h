@@ -9,8 +9,8 @@ namespace Glimmet {
 // The title screen, under built.uiRoot (layout in ScreenValues):
 //
 //   TitleScreen            the title state's root
-//     GameName             "Glimmet Cube", with NameTiles under it
-//     NameTiles            a Tile in each sticker colour
+//     GameName             "Glimmet Cube"
+//     NameTiles            under the name, a Tile in each sticker colour
 //     SoundToggle          round button, SoundToggleButton with the icons
 //                          SoundOn and SoundOff (UiParts::SoundToggle)
 //     SizeButtons          CubeRadioGroup over SizeButton2, SizeButton3 and
