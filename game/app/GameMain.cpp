@@ -97,9 +97,9 @@ int main(int argc, char** argv)
     }
     Glimmet::GameQueries::Register();
     return Engine::RunApp(argc, argv, [&game](Engine::Scene& scene) {
-        Glimmet::GameSceneBuilder(game.scene).Build(scene);
+        const Glimmet::GameSceneObjects built = Glimmet::GameSceneBuilder(game.scene).Build(scene);
         if (game.debugOverlay) {
-            Glimmet::TouchControlsBuilder::ShowDebugOverlay(scene, true);
+            Glimmet::TouchControlsBuilder::ShowDebugOverlay(built, true);
         }
         auto& shortcut = scene.CreateObject("LaunchShortcut").AddComponent<Glimmet::LaunchShortcut>();
         shortcut.enterGame = game.scrambled;

@@ -14,7 +14,8 @@ class CameraControlsBuilder {
 public:
     CameraControlsBuilder() = delete;
 
-    // Adds the components to the rig in built (before the scene loads).
+    // Adds the components to the rig in built (cameraRig, cameraPitch and
+    // camera), before the scene loads.
     static void Build(const GameSceneObjects& built);
 };
 

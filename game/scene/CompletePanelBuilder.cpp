@@ -1,20 +1,19 @@
 #include "game/scene/CompletePanelBuilder.h"
 
+#include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
-#include "game/ui/PanelComplete.h"
 
 namespace Glimmet {
 
 using namespace ScreenValues;
 using Engine::SpriteStyle;
 
-void CompletePanelBuilder::Build(Engine::Scene& scene, GameSceneObjects& built)
+PanelComplete& CompletePanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects& built)
 {
-    Engine::SceneObject& holder = UiParts::Stretched(scene, *built.gameScreen, "PanelComplete");
-    Engine::SceneObject& content = UiParts::Stretched(scene, holder, "CompletePanel");
-    Engine::SceneObject& mask = UiParts::Stretched(scene, content, "CompleteMask");
-    auto& maskImage = UiParts::AddImage(mask, PANEL_MASK_COLOR, {}, true);
+    Engine::SceneObject& gameScreen = RequiredPart(built.gameScreen, "CompletePanelBuilder", "gameScreen");
+    const UiParts::PanelParts parts = UiParts::Panel(scene, gameScreen, "Complete", UiParts::OutsideTap::Blocked);
+    Engine::SceneObject& content = parts.content;
 
     UiParts::Shadow(scene, content, UiParts::TOP, {0.0f, RESULT_CARD_Y}, RESULT_CARD_SIZE, CARD_CORNER_RADIUS);
     Engine::SceneObject& card =
@@ -47,14 +46,13 @@ void CompletePanelBuilder::Build(Engine::Scene& scene, GameSceneObjects& built)
     auto& ok = UiParts::AddButton(okObject, ACCENT_COLOR, SpriteStyle::Disc());
     UiParts::AddLabel(UiParts::Stretched(scene, okObject, "Label"), OK_TEXT, OK_FONT_SIZE, ON_ACCENT_COLOR);
 
-    auto& panel = holder.AddComponent<PanelComplete>();
-    panel.target = &content;
+    auto& panel = parts.AddPanel<PanelComplete>();
     panel.okButton = &ok;
-    panel.imageMask = &maskImage;
+    panel.imageMask = &parts.mask;
     panel.textCongraturations = &heading;
     panel.labelCounts = &counts;
     panel.labelClearTime = &clearTime;
-    built.panelComplete = &panel;
+    return panel;
 }
 
 } // namespace Glimmet

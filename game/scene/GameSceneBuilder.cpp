@@ -6,6 +6,7 @@
 #include "game/scene/CompletePanelBuilder.h"
 #include "game/scene/CubeBuilder.h"
 #include "game/scene/GameScreenBuilder.h"
+#include "game/scene/RequiredPart.h"
 #include "game/scene/SceneLighting.h"
 #include "game/scene/SceneStatesBuilder.h"
 #include "game/scene/TitleScreenBuilder.h"
@@ -26,16 +27,13 @@ GameSceneObjects GameSceneBuilder::Build(Engine::Scene& scene) const
     SceneLighting::Apply();
     BuildCamera(scene, built);
     CameraControlsBuilder::Build(built);
-    TouchControlsBuilder::BuildController(scene);
+    built.rotateController = &TouchControlsBuilder::BuildController(scene);
     BuildCubes(scene, built);
-    TouchControlsBuilder::BuildWidgets(scene, built);
+    BuildTouchWidgets(scene, built);
     BuildCubeHandler(scene, built);
     BuildFaceSymbolSwitch(scene, built);
-    UiCanvasBuilder::Build(scene, built);
-    TitleScreenBuilder::Build(scene, built);
-    GameScreenBuilder::Build(scene, built);
-    CompletePanelBuilder::Build(scene, built);
-    SceneStatesBuilder::Build(scene, built, options.debugLog);
+    BuildScreens(scene, built);
+    built.sceneController = &SceneStatesBuilder::Build(scene, built, options.debugLog);
     return built;
 }
 
@@ -68,11 +66,23 @@ void GameSceneBuilder::BuildCubes(Engine::Scene& scene, GameSceneObjects& built)
     }
 }
 
+void GameSceneBuilder::BuildTouchWidgets(Engine::Scene& scene, GameSceneObjects& built) const
+{
+    const RotateController& controller =
+        RequiredPart(built.rotateController, "TouchControlsBuilder::BuildWidgets", "rotateController");
+    const TouchControlsBuilder::Widgets widgets = TouchControlsBuilder::BuildWidgets(scene, built, controller);
+    built.gaugeCanvas = widgets.gaugeCanvas;
+    built.debugOverlay = widgets.debugOverlay;
+}
+
 void GameSceneBuilder::BuildCubeHandler(Engine::Scene& scene, GameSceneObjects& built) const
 {
+    Engine::SceneObject& cubeRoot = RequiredPart(built.cubeRoot, "GameSceneBuilder::BuildCubeHandler", "cubeRoot");
     auto& handler = scene.CreateObject("CubeHandler").AddComponent<CubeHandler>();
-    handler.cubes = built.cubes;
-    handler.cubeRoot = built.cubeRoot;
+    for (std::size_t type = 0; type < built.cubes.size(); ++type) {
+        handler.cubes[type] = &RequiredPart(built.cubes[type], "GameSceneBuilder::BuildCubeHandler", "cubes");
+    }
+    handler.cubeRoot = &cubeRoot;
     built.cubeHandler = &handler;
 }
 
@@ -81,6 +91,22 @@ void GameSceneBuilder::BuildFaceSymbolSwitch(Engine::Scene& scene, GameSceneObje
     auto& symbols = scene.CreateObject("FaceSymbols").AddComponent<ShowFaceNumber>();
     symbols.isShowNumber = options.showFaceSymbols;
     built.showFaceNumber = &symbols;
+}
+
+void GameSceneBuilder::BuildScreens(Engine::Scene& scene, GameSceneObjects& built) const
+{
+    const UiCanvasBuilder::Built ui = UiCanvasBuilder::Build(scene);
+    built.uiRoot = ui.uiRoot;
+    built.stateMask = ui.stateMask;
+
+    const TitleScreenBuilder::Built title = TitleScreenBuilder::Build(scene, built);
+    built.titleScreen = title.titleScreen;
+    built.titleSoundToggle = title.soundToggle;
+    built.shuffleCountSelector = title.shuffleCountSelector;
+    built.startButton = title.startButton;
+
+    built.gameScreen = &GameScreenBuilder::Build(scene, built);
+    built.panelComplete = &CompletePanelBuilder::Build(scene, built);
 }
 
 } // namespace Glimmet

@@ -7,6 +7,7 @@
 #include "game/flow/ShuffleCountSelector.h"
 #include "game/flow/SoundToggleButton.h"
 #include "game/framework/SceneController.h"
+#include "game/input/RotateController.h"
 #include "game/ui/PanelComplete.h"
 
 #include "engine/core/Ref.h"
@@ -20,8 +21,11 @@
 namespace Glimmet {
 
 // What GameSceneBuilder made, for the programs and tests that run the scene
-// and for the scene parts added after the first ones. Checked references:
-// they read empty once the scene is gone.
+// and for the scene parts added after the first ones: each builder takes
+// the parts it needs from here (RequiredPart: a missing one throws) and
+// returns what it made, which GameSceneBuilder stores here. Checked
+// references: they read empty once the scene is gone. The full scene sets
+// every one.
 struct GameSceneObjects {
     Engine::Ref<DataManager> dataManager;
     Engine::Ref<Engine::SceneObject> cameraRig;   // yaw object of the rig
@@ -35,6 +39,11 @@ struct GameSceneObjects {
     std::array<Engine::Ref<Engine::SceneObject>, static_cast<std::size_t>(CubeType::NumberOfTypes)> faceColliders{};
     Engine::Ref<CubeHandler> cubeHandler;
     Engine::Ref<ShowFaceNumber> showFaceNumber;
+
+    // The touch controls.
+    Engine::Ref<RotateController> rotateController;
+    Engine::Ref<Engine::SceneObject> gaugeCanvas;  // the long-press gauge's canvas, under gameScreen
+    Engine::Ref<Engine::SceneObject> debugOverlay; // the Indicators canvas, inactive unless shown
 
     // The screens and the states.
     Engine::Ref<Engine::SceneObject> uiRoot;    // stretched over the UI canvas

@@ -4,8 +4,8 @@
 #include "game/flow/RotationCounter.h"
 #include "game/flow/ShuffleCounter.h"
 #include "game/flow/TimeCounter.h"
+#include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
-#include "game/scene/TouchCanvasBuilder.h"
 #include "game/scene/UiParts.h"
 
 namespace Glimmet {
@@ -13,15 +13,15 @@ namespace Glimmet {
 using namespace ScreenValues;
 using Engine::SpriteStyle;
 
-void GameScreenBuilder::Build(Engine::Scene& scene, GameSceneObjects& built)
+Engine::SceneObject& GameScreenBuilder::Build(Engine::Scene& scene, const GameSceneObjects& built)
 {
-    Engine::SceneObject& root = UiParts::Stretched(scene, *built.uiRoot, ROOT_NAME);
+    Engine::SceneObject& uiRoot = RequiredPart(built.uiRoot, "GameScreenBuilder", "uiRoot");
+    Engine::SceneObject& gauge = RequiredPart(built.gaugeCanvas, "GameScreenBuilder", "gaugeCanvas");
+    Engine::SceneObject& root = UiParts::Stretched(scene, uiRoot, ROOT_NAME);
     BuildClock(scene, root);
     BuildCounters(scene, root);
-    if (Engine::SceneObject* gauge = scene.FindRoot(TouchCanvasBuilder::GAUGE_CANVAS_NAME)) {
-        gauge->GetTransform().SetParent(&root.GetTransform(), false);
-    }
-    built.gameScreen = &root;
+    gauge.GetTransform().SetParent(&root.GetTransform(), false);
+    return root;
 }
 
 void GameScreenBuilder::BuildClock(Engine::Scene& scene, Engine::SceneObject& root)

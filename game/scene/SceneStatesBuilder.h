@@ -14,14 +14,17 @@ namespace Glimmet {
 //
 // Built after the screens: each state hides its root in its creation step,
 // and everything on the screens has woken by then, so every receiver there
-// registers when the scene loads. Fills sceneController of built.
+// registers when the scene loads.
 class SceneStatesBuilder {
 public:
     SceneStatesBuilder() = delete;
 
-    // debugLog: the controller's log switch (ScreenValues::DEBUG_LOG unless
-    // a program or test chooses otherwise).
-    static void Build(Engine::Scene& scene, GameSceneObjects& built, bool debugLog);
+    // Needs titleScreen, stateMask, titleSoundToggle, shuffleCountSelector,
+    // startButton, gameScreen and panelComplete of built. debugLog: the
+    // controller's log switch (ScreenValues::DEBUG_LOG unless a program or
+    // test chooses otherwise).
+    static Orvane::Scenes::SceneController& Build(Engine::Scene& scene, const GameSceneObjects& built,
+                                                  bool debugLog);
 };
 
 } // namespace Glimmet

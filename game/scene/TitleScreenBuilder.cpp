@@ -5,6 +5,7 @@
 #include "game/flow/CubeRadioGroup.h"
 #include "game/flow/DataManager.h"
 #include "game/scene/CubeValues.h"
+#include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
 
@@ -22,15 +23,16 @@ std::string TitleScreenBuilder::SizeButtonName(CubeType type)
     return "SizeButton" + std::to_string(static_cast<int>(type) + 2);
 }
 
-void TitleScreenBuilder::Build(Engine::Scene& scene, GameSceneObjects& built)
+TitleScreenBuilder::Built TitleScreenBuilder::Build(Engine::Scene& scene, const GameSceneObjects& built)
 {
-    Engine::SceneObject& root = UiParts::Stretched(scene, *built.uiRoot, ROOT_NAME);
+    Engine::SceneObject& uiRoot = RequiredPart(built.uiRoot, "TitleScreenBuilder", "uiRoot");
+    Engine::SceneObject& root = UiParts::Stretched(scene, uiRoot, ROOT_NAME);
     BuildHeader(scene, root);
-    built.titleSoundToggle = &BuildSoundToggle(scene, root);
+    SoundToggleButton& soundToggle = UiParts::SoundToggle(scene, root, UiParts::TOP_RIGHT, SOUND_TOGGLE_POSITION);
     BuildSizeButtons(scene, root);
-    built.shuffleCountSelector = &BuildShuffle(scene, root);
-    built.startButton = &BuildStartButton(scene, root);
-    built.titleScreen = &root;
+    ShuffleCountSelector& shuffle = BuildShuffle(scene, root);
+    Engine::Button& start = BuildStartButton(scene, root);
+    return {&root, &soundToggle, &shuffle, &start};
 }
 
 void TitleScreenBuilder::BuildHeader(Engine::Scene& scene, Engine::SceneObject& root)
@@ -51,23 +53,6 @@ void TitleScreenBuilder::BuildHeader(Engine::Scene& scene, Engine::SceneObject& 
         UiParts::AddImage(tile, CubeValues::STICKER_COLORS[i], SpriteStyle::RoundedRect(NAME_TILE_CORNER_RADIUS),
                           false);
     }
-}
-
-SoundToggleButton& TitleScreenBuilder::BuildSoundToggle(Engine::Scene& scene, Engine::SceneObject& root)
-{
-    Engine::SceneObject& object =
-        UiParts::Element(scene, root, "SoundToggle", UiParts::TOP_RIGHT, SOUND_TOGGLE_POSITION,
-                         glm::vec2(ROUND_BUTTON_SIZE));
-    UiParts::AddButton(object, CHIP_COLOR, SpriteStyle::Disc());
-    const glm::vec2 iconSize(ROUND_BUTTON_ICON_SIZE);
-    auto& on = UiParts::AddIcon(UiParts::Element(scene, object, "SoundOn", UiParts::CENTER, {0.0f, 0.0f}, iconSize),
-                                ICON_VOLUME_UP, TEXT_COLOR);
-    auto& off = UiParts::AddIcon(UiParts::Element(scene, object, "SoundOff", UiParts::CENTER, {0.0f, 0.0f}, iconSize),
-                                 ICON_VOLUME_OFF, MUTED_TEXT_COLOR);
-    auto& toggle = object.AddComponent<SoundToggleButton>();
-    toggle.imageOn = &on;
-    toggle.imageOff = &off;
-    return toggle;
 }
 
 void TitleScreenBuilder::BuildSizeButtons(Engine::Scene& scene, Engine::SceneObject& root)

@@ -3,97 +3,65 @@
 #include "game/input/Indicators.h"
 #include "game/input/IndicatorsFeed.h"
 #include "game/input/LongPressGauge.h"
-#include "game/scene/ScreenValues.h"
 #include "game/scene/TouchValues.h"
+#include "game/scene/UiParts.h"
 #include "game/scene/UpdateOrder.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/uirender/SpriteAtlas.h"
 
 namespace Glimmet {
 
+using namespace TouchValues;
+
 namespace {
-
-Engine::SceneObject& CanvasRoot(Engine::Scene& scene, const char* name)
-{
-    Engine::SceneObject& root = scene.CreateObject(name);
-    root.AddComponent<Engine::Canvas>();
-    root.AddComponent<Engine::CanvasScaler>().SetReferenceResolution(ScreenValues::REFERENCE_RESOLUTION);
-    return root;
-}
-
-// Stretched over its parent.
-Engine::RectTransform& FillParent(Engine::SceneObject& object)
-{
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
 
 Engine::Image& RingImage(Engine::Scene& scene, Engine::SceneObject& parent, const char* name, glm::vec4 color,
                          bool clockwise)
 {
-    using namespace TouchValues;
-    Engine::SceneObject& object = scene.CreateObject(name, &parent);
-    FillParent(object);
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(Engine::SpriteAtlas::Shared()->Add(Engine::SpriteStyle::Ring(GAUGE_RING_THICKNESS)));
-    image.SetColor(color);
+    auto& image = UiParts::AddImage(UiParts::Stretched(scene, parent, name), color,
+                                    Engine::SpriteStyle::Ring(GAUGE_RING_THICKNESS), false);
     image.SetFillMethod(Engine::ImageFillMethod::Radial360);
     image.SetFillOrigin(Engine::ImageFillOrigin::Top);
     image.SetFillClockwise(clockwise);
-    image.SetRaycastTarget(false);
     return image;
 }
 
-Engine::Text& Label(Engine::Scene& scene, Engine::SceneObject& parent, const char* name, float top)
+// A debug label with its top-left corner at corner from the overlay's.
+Engine::Text& DebugLabel(Engine::Scene& scene, Engine::SceneObject& overlay, const char* name, glm::vec2 corner)
 {
-    Engine::SceneObject& object = scene.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    rect.SetPivot({0.0f, 1.0f});
-    rect.SetAnchoredPosition({24.0f, top});
-    rect.SetSizeDelta({600.0f, 56.0f});
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(TouchValues::DEBUG_LABEL_FONT_SIZE);
-    text.SetRaycastTarget(false);
-    return text;
+    const glm::vec2 center = corner + glm::vec2(DEBUG_LABEL_SIZE.x, -DEBUG_LABEL_SIZE.y) * 0.5f;
+    return UiParts::AddLabel(UiParts::Element(scene, overlay, name, UiParts::TOP_LEFT, center, DEBUG_LABEL_SIZE), "",
+                             DEBUG_LABEL_FONT_SIZE, DEBUG_LABEL_COLOR, Engine::TextAlignment::UpperLeft);
 }
 
 } // namespace
 
-void TouchCanvasBuilder::BuildGauge(Engine::Scene& scene)
+Engine::SceneObject& TouchCanvasBuilder::BuildGauge(Engine::Scene& scene)
 {
-    using namespace TouchValues;
-    Engine::SceneObject& canvas = CanvasRoot(scene, GAUGE_CANVAS_NAME);
-    Engine::SceneObject& object = scene.CreateObject("LongPressGauge", &canvas);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetAnchoredPosition(GAUGE_POSITION);
-    rect.SetSizeDelta({GAUGE_SIZE, GAUGE_SIZE});
+    Engine::SceneObject& canvas = UiParts::CanvasRoot(scene, GAUGE_CANVAS_NAME);
+    Engine::SceneObject& object =
+        UiParts::Element(scene, canvas, "LongPressGauge", UiParts::TOP, GAUGE_POSITION, glm::vec2(GAUGE_SIZE));
     auto& gauge = object.AddComponent<LongPressGauge>();
     gauge.SetExecutionOrder(UpdateOrder::LONG_PRESS_GAUGE);
     // The remainder runs the other way round from the top, so the two
     // together always close the ring.
     gauge.imageBackground = &RingImage(scene, object, "GaugeBackground", GAUGE_REST_COLOR, false);
     gauge.imageForeground = &RingImage(scene, object, "GaugeForeground", GAUGE_FILL_COLOR, true);
+    return canvas;
 }
 
-void TouchCanvasBuilder::BuildDebugOverlay(Engine::Scene& scene, const RotateController& controller)
+Engine::SceneObject& TouchCanvasBuilder::BuildDebugOverlay(Engine::Scene& scene, const RotateController& controller)
 {
-    Engine::SceneObject& overlay = CanvasRoot(scene, DEBUG_OVERLAY_NAME);
+    Engine::SceneObject& overlay = UiParts::CanvasRoot(scene, DEBUG_OVERLAY_NAME);
     auto& indicators = overlay.AddComponent<Indicators>();
-    indicators.textRotateMode = &Label(scene, overlay, "TextRotateMode", -24.0f);
-    indicators.textRotateDirection = &Label(scene, overlay, "TextRotateDirection", -84.0f);
+    indicators.textRotateMode = &DebugLabel(scene, overlay, "TextRotateMode", DEBUG_MODE_LABEL_CORNER);
+    indicators.textRotateDirection = &DebugLabel(scene, overlay, "TextRotateDirection", DEBUG_DIRECTION_LABEL_CORNER);
     auto& feed = overlay.AddComponent<IndicatorsFeed>();
     feed.rotateController = &controller;
     feed.indicators = &indicators;
     overlay.SetActive(false);
+    return overlay;
 }
 
 } // namespace Glimmet

@@ -8,17 +8,18 @@
 namespace Glimmet {
 
 // Builds the touch controls' screen furniture, each on a canvas of its own
-// (1080x1920 reference resolution):
+// (UiParts::CanvasRoot):
 //
 //   GaugeCanvas          the long-press gauge: a ring at the top middle that
 //     LongPressGauge     fills clockwise from the top while a press is timed
 //       GaugeBackground  (the remainder, faint) and
 //       GaugeForeground  (the fill); neither takes touches
-//   TouchDebugOverlay    the Indicators labels, the controller's mode and
-//                        drag direction at the top left; built inactive
+//   TouchDebugOverlay    Indicators and IndicatorsFeed over the labels
+//     TextRotateMode     the controller's mode and, under it,
+//     TextRotateDirection  its drag direction, at the top left; built inactive
 //
-// The gauge stands on the screen from the start; the game screen's root may
-// adopt it once there is one.
+// Each builder returns the canvas it made: the game screen adopts the gauge,
+// and the program shows the overlay when asked to.
 class TouchCanvasBuilder {
 public:
     // Names of the two root objects.
@@ -27,9 +28,9 @@ public:
 
     TouchCanvasBuilder() = delete;
 
-    static void BuildGauge(Engine::Scene& scene);
+    static Engine::SceneObject& BuildGauge(Engine::Scene& scene);
     // The overlay reads the mode and direction of controller each frame.
-    static void BuildDebugOverlay(Engine::Scene& scene, const RotateController& controller);
+    static Engine::SceneObject& BuildDebugOverlay(Engine::Scene& scene, const RotateController& controller);
 };
 
 } // namespace Glimmet

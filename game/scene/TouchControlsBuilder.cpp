@@ -2,53 +2,49 @@
 
 #include "game/input/DragDirectionDetector.h"
 #include "game/input/FaceColliders.h"
-#include "game/input/RotateController.h"
 #include "game/input/RotationGuide.h"
 #include "game/scene/DragDetectorBuilder.h"
+#include "game/scene/RequiredPart.h"
 #include "game/scene/RotationBandBuilder.h"
 #include "game/scene/TouchCanvasBuilder.h"
 #include "game/scene/UpdateOrder.h"
 
 #include <cstddef>
-#include <stdexcept>
 
 namespace Glimmet {
 
-void TouchControlsBuilder::BuildController(Engine::Scene& scene)
+namespace {
+constexpr const char* BUILDER = "TouchControlsBuilder";
+} // namespace
+
+RotateController& TouchControlsBuilder::BuildController(Engine::Scene& scene)
 {
     auto& controller = scene.CreateObject(CONTROLLER_NAME).AddComponent<RotateController>();
     controller.SetExecutionOrder(UpdateOrder::TOUCH_CONTROLLER);
+    return controller;
 }
 
-void TouchControlsBuilder::BuildWidgets(Engine::Scene& scene, const GameSceneObjects& built)
+TouchControlsBuilder::Widgets TouchControlsBuilder::BuildWidgets(Engine::Scene& scene, const GameSceneObjects& built,
+                                                                 const RotateController& controller)
 {
     for (std::size_t type = 0; type < built.cubes.size(); ++type) {
-        const Cube* cube = built.cubes[type].Get();
-        Engine::SceneObject& cubeObject = cube->GetSceneObject();
-        Engine::SceneObject& widgets = scene.CreateObject("TouchWidgets", &cubeObject);
+        const Cube& cube = RequiredPart(built.cubes[type], BUILDER, "cubes");
+        Engine::SceneObject& colliders = RequiredPart(built.faceColliders[type], BUILDER, "faceColliders");
+        Engine::SceneObject& widgets = scene.CreateObject("TouchWidgets", &cube.GetSceneObject());
         auto& detector = widgets.AddComponent<DragDirectionDetector>();
-        detector.dragDirectionDetector = &DragDetectorBuilder::Build(scene, widgets, cube->BlockSpace());
+        detector.dragDirectionDetector = &DragDetectorBuilder::Build(scene, widgets, cube.BlockSpace());
         auto& switcher = widgets.AddComponent<FaceColliders>();
-        switcher.faceColliders = built.faceColliders[type];
+        switcher.faceColliders = &colliders;
         auto& guide = widgets.AddComponent<RotationGuide>();
-        guide.rotationGuide = &RotationBandBuilder::Build(scene, widgets, cube->BlockSpace());
+        guide.rotationGuide = &RotationBandBuilder::Build(scene, widgets, cube.BlockSpace());
     }
-
-    TouchCanvasBuilder::BuildGauge(scene);
-    const Engine::SceneObject* controllerObject = scene.FindRoot(CONTROLLER_NAME);
-    const RotateController* controller =
-        controllerObject != nullptr ? controllerObject->GetComponent<RotateController>() : nullptr;
-    if (controller == nullptr) {
-        throw std::logic_error("TouchControlsBuilder: BuildController must run before BuildWidgets");
-    }
-    TouchCanvasBuilder::BuildDebugOverlay(scene, *controller);
+    Engine::SceneObject& gauge = TouchCanvasBuilder::BuildGauge(scene);
+    return {&gauge, &TouchCanvasBuilder::BuildDebugOverlay(scene, controller)};
 }
 
-void TouchControlsBuilder::ShowDebugOverlay(Engine::Scene& scene, bool shown)
+void TouchControlsBuilder::ShowDebugOverlay(const GameSceneObjects& built, bool shown)
 {
-    if (Engine::SceneObject* overlay = scene.FindRoot(TouchCanvasBuilder::DEBUG_OVERLAY_NAME)) {
-        overlay->SetActive(shown);
-    }
+    RequiredPart(built.debugOverlay, "TouchControlsBuilder::ShowDebugOverlay", "debugOverlay").SetActive(shown);
 }
 
 } // namespace Glimmet

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/input/RotateController.h"
 #include "game/scene/GameSceneObjects.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace Glimmet {
 
@@ -20,19 +22,29 @@ namespace Glimmet {
 //   FaceColliders          switching that cube's "FaceColliders" off
 //   RotationGuide          posing that cube's band (RotationBandBuilder)
 // sized for that cube and taking part only while it is the one shown; then
-// the long-press gauge and the debug overlay (TouchCanvasBuilder).
+// the long-press gauge's canvas and the debug overlay, which reads the
+// controller (TouchCanvasBuilder).
 class TouchControlsBuilder {
 public:
     static constexpr const char* CONTROLLER_NAME = "TouchController";
 
+    // The two canvases BuildWidgets made.
+    struct Widgets {
+        Engine::SceneObject* gaugeCanvas;
+        Engine::SceneObject* debugOverlay;
+    };
+
     TouchControlsBuilder() = delete;
 
-    static void BuildController(Engine::Scene& scene);
-    static void BuildWidgets(Engine::Scene& scene, const GameSceneObjects& built);
+    static RotateController& BuildController(Engine::Scene& scene);
+    // Needs the cubes and their face colliders of built.
+    static Widgets BuildWidgets(Engine::Scene& scene, const GameSceneObjects& built,
+                                const RotateController& controller);
 
-    // Shows or hides the debug overlay (the Indicators labels); hidden
-    // unless asked for. For the page's ?debug=1 and the desktop's flag.
-    static void ShowDebugOverlay(Engine::Scene& scene, bool shown);
+    // Shows or hides the debug overlay of built (the Indicators labels);
+    // hidden unless asked for. For the page's ?debug=1 and the desktop's
+    // flag.
+    static void ShowDebugOverlay(const GameSceneObjects& built, bool shown);
 };
 
 } // namespace Glimmet

@@ -65,6 +65,12 @@ inline constexpr glm::vec4 GAUGE_REST_COLOR{1.0f, 1.0f, 1.0f, 0.14f};
 
 // ---- Debug overlay -------------------------------------------------------------------------
 
+// Two labels at the top left, the mode's above the direction's; positions
+// are their top-left corners from the canvas's top-left corner.
 inline constexpr float DEBUG_LABEL_FONT_SIZE = 40.0f;
+inline constexpr glm::vec4 DEBUG_LABEL_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec2 DEBUG_LABEL_SIZE{600.0f, 56.0f};
+inline constexpr glm::vec2 DEBUG_MODE_LABEL_CORNER{24.0f, -24.0f};
+inline constexpr glm::vec2 DEBUG_DIRECTION_LABEL_CORNER{24.0f, -84.0f};
 
 } // namespace Glimmet::TouchValues

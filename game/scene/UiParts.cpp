@@ -1,12 +1,25 @@
 #include "game/scene/UiParts.h"
 
+#include "game/audio/ButtonClickSound.h"
 #include "game/scene/ScreenValues.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/uirender/SpriteAtlas.h"
 
 #include <utility>
 
 namespace Glimmet {
+
+Engine::SceneObject& UiParts::CanvasRoot(Engine::Scene& scene, std::string name)
+{
+    Engine::SceneObject& root = scene.CreateObject(std::move(name));
+    root.AddComponent<Engine::Canvas>();
+    auto& scaler = root.AddComponent<Engine::CanvasScaler>();
+    scaler.SetReferenceResolution(ScreenValues::REFERENCE_RESOLUTION);
+    scaler.SetMatchWidthOrHeight(ScreenValues::MATCH_WIDTH_OR_HEIGHT);
+    return root;
+}
 
 Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
                                       glm::vec2 anchor, glm::vec2 position, glm::vec2 size)
@@ -72,22 +85,69 @@ Engine::Image& UiParts::Shadow(Engine::Scene& scene, Engine::SceneObject& parent
                     Engine::SpriteStyle::Shadow(cornerRadius + SHADOW_BLUR * 0.5f, SHADOW_BLUR), false);
 }
 
-Engine::Button& UiParts::AddButton(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style)
+Engine::Button& UiParts::AddButton(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
+                                   std::optional<Orvane::UIElementTouchType> clickSound)
 {
     AddImage(object, color, style, true);
-    return object.AddComponent<Engine::Button>();
+    auto& button = object.AddComponent<Engine::Button>();
+    if (clickSound.has_value()) {
+        object.AddComponent<ButtonClickSound>().type = *clickSound;
+    }
+    return button;
+}
+
+Engine::SceneObject& UiParts::RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+                                          glm::vec2 anchor, glm::vec2 position,
+                                          std::optional<Orvane::UIElementTouchType> clickSound)
+{
+    Engine::SceneObject& object =
+        Element(scene, parent, std::move(name), anchor, position, glm::vec2(ScreenValues::ROUND_BUTTON_SIZE));
+    AddButton(object, ScreenValues::CHIP_COLOR, Engine::SpriteStyle::Disc(), clickSound);
+    return object;
+}
+
+Engine::Icon& UiParts::CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, std::string name,
+                                    char32_t codePoint, glm::vec4 color)
+{
+    Engine::SceneObject& object = Element(scene, button, std::move(name), CENTER, {0.0f, 0.0f},
+                                          glm::vec2(ScreenValues::ROUND_BUTTON_ICON_SIZE));
+    return AddIcon(object, codePoint, color);
 }
 
 Engine::SceneObject& UiParts::RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                              glm::vec2 anchor, glm::vec2 position, char32_t codePoint)
+                                              glm::vec2 anchor, glm::vec2 position, char32_t codePoint,
+                                              std::optional<Orvane::UIElementTouchType> clickSound)
+{
+    Engine::SceneObject& object = RoundButton(scene, parent, std::move(name), anchor, position, clickSound);
+    CenteredIcon(scene, object, "Icon", codePoint, ScreenValues::TEXT_COLOR);
+    return object;
+}
+
+SoundToggleButton& UiParts::SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
+                                        glm::vec2 position, std::optional<Orvane::UIElementTouchType> clickSound)
 {
     using namespace ScreenValues;
-    Engine::SceneObject& object =
-        Element(scene, parent, std::move(name), anchor, position, glm::vec2(ROUND_BUTTON_SIZE));
-    AddButton(object, CHIP_COLOR, Engine::SpriteStyle::Disc());
-    Engine::SceneObject& icon = Element(scene, object, "Icon", CENTER, {0.0f, 0.0f}, glm::vec2(ROUND_BUTTON_ICON_SIZE));
-    AddIcon(icon, codePoint, TEXT_COLOR);
-    return object;
+    Engine::SceneObject& object = RoundButton(scene, parent, "SoundToggle", anchor, position, clickSound);
+    auto& toggle = object.AddComponent<SoundToggleButton>();
+    toggle.imageOn = &CenteredIcon(scene, object, "SoundOn", ICON_VOLUME_UP, TEXT_COLOR);
+    toggle.imageOff = &CenteredIcon(scene, object, "SoundOff", ICON_VOLUME_OFF, MUTED_TEXT_COLOR);
+    return toggle;
+}
+
+UiParts::PanelParts UiParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, std::string_view kind,
+                                   OutsideTap outsideTap)
+{
+    const std::string name(kind);
+    Engine::SceneObject& holder = Stretched(scene, parent, "Panel" + name);
+    Engine::SceneObject& content = Stretched(scene, holder, name + "Panel");
+    Engine::SceneObject& mask = Stretched(scene, content, name + "Mask");
+    Engine::Button* coveredButton = nullptr;
+    if (outsideTap == OutsideTap::Closes) {
+        coveredButton = &AddButton(mask, ScreenValues::PANEL_MASK_COLOR, {}, Orvane::UIElementTouchType::Cancel);
+    } else {
+        AddImage(mask, ScreenValues::PANEL_MASK_COLOR, {}, true);
+    }
+    return {holder, content, *mask.GetComponent<Engine::Image>(), coveredButton};
 }
 
 } // namespace Glimmet

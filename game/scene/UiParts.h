@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/flow/SoundToggleButton.h"
+#include "game/framework/events/UIElementTouchType.h"
+#include "game/ui/PanelBase.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -12,15 +16,19 @@
 
 #include <glm/glm.hpp>
 
+#include <concepts>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Glimmet {
 
-// The building blocks the screen builders share: UI elements placed by an
-// anchor point of their parent, and the images, labels and icons on them,
-// drawn with the shared sprite atlas. Labels and icons never take touches;
-// images take them only where asked, so a screen blocks the finger only
-// where it means to.
+// The building blocks the screen builders share: canvases, UI elements
+// placed by an anchor point of their parent, the images, labels, icons and
+// buttons on them, drawn with the shared sprite atlas, and the parts every
+// overlay panel is made of. Labels and icons never take touches; images
+// take them only where asked, so a screen blocks the finger only where it
+// means to.
 class UiParts {
 public:
     // Anchor points of a parent rectangle.
@@ -31,6 +39,11 @@ public:
     static constexpr glm::vec2 CENTER{0.5f, 0.5f};
 
     UiParts() = delete;
+
+    // A root object with a Canvas and its CanvasScaler: laid out for
+    // ScreenValues::REFERENCE_RESOLUTION, matched as
+    // ScreenValues::MATCH_WIDTH_OR_HEIGHT. Every canvas of the scene is one.
+    static Engine::SceneObject& CanvasRoot(Engine::Scene& scene, std::string name);
 
     // A child of parent whose centre sits at position from the anchor point.
     static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
@@ -52,11 +65,72 @@ public:
                                  glm::vec2 position, glm::vec2 size, float cornerRadius);
 
     // A button: a shape that takes touches, carrying the Button (so the
-    // renderer darkens it while pressed).
-    static Engine::Button& AddButton(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style);
+    // renderer darkens it while pressed). Given a touch type, it also
+    // carries a ButtonClickSound of that type, so each click requests the
+    // UI sound; leave it out where the button's own component requests one.
+    static Engine::Button& AddButton(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
+                                     std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
     // A round button with an icon in the middle; returns its object.
     static Engine::SceneObject& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                                glm::vec2 anchor, glm::vec2 position, char32_t codePoint);
+                                                glm::vec2 anchor, glm::vec2 position, char32_t codePoint,
+                                                std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
+    // The sound toggle, a round button named "SoundToggle" carrying
+    // SoundToggleButton with its icons SoundOn and SoundOff; the title
+    // screen and the pause panel each have one.
+    static SoundToggleButton& SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
+                                          glm::vec2 position,
+                                          std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
+
+    // What a tap on a panel's mask, beside the panel, does.
+    enum class OutsideTap {
+        // Nothing: the mask only takes the touch.
+        Blocked,
+        // The mask is also the covered button (PanelBase::coveredButton),
+        // which the panel wires to its close action; its click requests
+        // the Cancel sound.
+        Closes,
+    };
+
+    // The parts of an overlay panel, as Panel builds them. The builder adds
+    // the panel's own elements to content, after the mask, so they draw
+    // over it and take the touches on them first, and then the panel
+    // component with AddPanel.
+    struct PanelParts {
+        // Stretched, stays active: carries the panel component.
+        Engine::SceneObject& holder;
+        // The panel's content (PanelBase::target), stretched over holder.
+        Engine::SceneObject& content;
+        // Full screen, the first child of content: dims what lies beneath
+        // (ScreenValues::PANEL_MASK_COLOR) and takes every touch.
+        Engine::Image& mask;
+        // On the mask's object, for OutsideTap::Closes; nullptr otherwise.
+        Engine::Button* coveredButton;
+
+        // Adds the panel component to holder, given its content and its
+        // covered button (empty without one).
+        template <std::derived_from<PanelBase> Panel>
+        Panel& AddPanel() const
+        {
+            auto& panel = holder.AddComponent<Panel>();
+            panel.target = &content;
+            panel.coveredButton = coveredButton;
+            return panel;
+        }
+    };
+
+    // An overlay panel's parts under parent, named after the panel's kind:
+    // for "Complete", the holder "PanelComplete", the content
+    // "CompletePanel" and the mask "CompleteMask".
+    static PanelParts Panel(Engine::Scene& scene, Engine::SceneObject& parent, std::string_view kind,
+                            OutsideTap outsideTap);
+
+private:
+    // A round chip-coloured button without its icon.
+    static Engine::SceneObject& RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+                                            glm::vec2 anchor, glm::vec2 position,
+                                            std::optional<Orvane::UIElementTouchType> clickSound);
+    static Engine::Icon& CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, std::string name,
+                                      char32_t codePoint, glm::vec4 color);
 };
 
 } // namespace Glimmet

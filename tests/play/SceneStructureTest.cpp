@@ -4,21 +4,31 @@
 #include "tests/game/cube/model/CubeGeometry.h"
 #include "tests/play/PlaySupport.h"
 
+#include "game/audio/ButtonClickSound.h"
 #include "game/cube/play/CubeBlock.h"
 #include "game/cube/play/CubeBlocks.h"
 #include "game/cube/play/ShowFaceNumber.h"
 #include "game/meshes/SymbolMeshes.h"
+#include "game/scene/CompletePanelBuilder.h"
 #include "game/scene/CubeBuilder.h"
 #include "game/scene/CubeValues.h"
 #include "game/scene/FaceColliderBuilder.h"
+#include "game/scene/GameScreenBuilder.h"
+#include "game/scene/SceneStatesBuilder.h"
+#include "game/scene/ScreenValues.h"
+#include "game/scene/TouchControlsBuilder.h"
+#include "game/scene/UiParts.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -197,6 +207,128 @@ TEST(GameScene, TheSymbolSwitchShowsTheSymbolsOfTheOutwardStickers)
         on += stickerShown ? 1 : 0;
     }
     EXPECT_EQ(on, 6 * (4 + 9 + 16));
+}
+
+TEST(GameScene, TheFullSceneSetsEveryPartItHandsOn)
+{
+    PlayDriver driver;
+    const Glimmet::GameSceneObjects& built = driver.Objects();
+    const std::vector<std::pair<std::string, bool>> parts = {
+        {"dataManager", built.dataManager.IsAlive()},
+        {"cameraRig", built.cameraRig.IsAlive()},
+        {"cameraPitch", built.cameraPitch.IsAlive()},
+        {"camera", built.camera.IsAlive()},
+        {"cubeRoot", built.cubeRoot.IsAlive()},
+        {"cubes[0]", built.cubes[0].IsAlive()},
+        {"cubes[1]", built.cubes[1].IsAlive()},
+        {"cubes[2]", built.cubes[2].IsAlive()},
+        {"faceColliders[0]", built.faceColliders[0].IsAlive()},
+        {"faceColliders[1]", built.faceColliders[1].IsAlive()},
+        {"faceColliders[2]", built.faceColliders[2].IsAlive()},
+        {"cubeHandler", built.cubeHandler.IsAlive()},
+        {"showFaceNumber", built.showFaceNumber.IsAlive()},
+        {"rotateController", built.rotateController.IsAlive()},
+        {"gaugeCanvas", built.gaugeCanvas.IsAlive()},
+        {"debugOverlay", built.debugOverlay.IsAlive()},
+        {"uiRoot", built.uiRoot.IsAlive()},
+        {"stateMask", built.stateMask.IsAlive()},
+        {"titleScreen", built.titleScreen.IsAlive()},
+        {"titleSoundToggle", built.titleSoundToggle.IsAlive()},
+        {"shuffleCountSelector", built.shuffleCountSelector.IsAlive()},
+        {"startButton", built.startButton.IsAlive()},
+        {"gameScreen", built.gameScreen.IsAlive()},
+        {"panelComplete", built.panelComplete.IsAlive()},
+        {"sceneController", built.sceneController.IsAlive()},
+    };
+    for (const auto& [name, set] : parts) {
+        EXPECT_TRUE(set) << name;
+    }
+    // Handed on, not found by name: the gauge shows on the game screen only,
+    // and the overlay, hidden, reads the one touch controller.
+    EXPECT_EQ(built.gaugeCanvas->GetTransform().Parent(), &built.gameScreen->GetTransform());
+    EXPECT_FALSE(built.debugOverlay->ActiveSelf());
+    Glimmet::TouchControlsBuilder::ShowDebugOverlay(built, true);
+    EXPECT_TRUE(built.debugOverlay->ActiveSelf());
+}
+
+struct MissingPartCase {
+    std::string builder;
+    std::string part;
+    std::function<void(Glimmet::GameSceneObjects&)> remove;
+    std::function<void(Engine::Scene&, const Glimmet::GameSceneObjects&)> build;
+};
+
+// Each builder takes its parts from what the earlier ones made; one that is
+// not there stops the build, by name, before the builder makes anything.
+TEST(GameScene, ABuilderMissingAPartItNeedsThrowsNamingIt)
+{
+    using namespace Glimmet;
+    const std::vector<MissingPartCase> cases = {
+        {"GameScreenBuilder", "gaugeCanvas", [](GameSceneObjects& o) { o.gaugeCanvas = nullptr; },
+         [](Engine::Scene& scene, const GameSceneObjects& o) { GameScreenBuilder::Build(scene, o); }},
+        {"CompletePanelBuilder", "gameScreen", [](GameSceneObjects& o) { o.gameScreen = nullptr; },
+         [](Engine::Scene& scene, const GameSceneObjects& o) { CompletePanelBuilder::Build(scene, o); }},
+        {"SceneStatesBuilder", "panelComplete", [](GameSceneObjects& o) { o.panelComplete = nullptr; },
+         [](Engine::Scene& scene, const GameSceneObjects& o) { SceneStatesBuilder::Build(scene, o, false); }},
+        {"SceneStatesBuilder", "panelComplete",
+         [](GameSceneObjects& o) { o.panelComplete->GetScene().Destroy(o.panelComplete->GetSceneObject()); },
+         [](Engine::Scene& scene, const GameSceneObjects& o) { SceneStatesBuilder::Build(scene, o, false); }},
+        {"ShowDebugOverlay", "debugOverlay", [](GameSceneObjects& o) { o.debugOverlay = nullptr; },
+         [](Engine::Scene&, const GameSceneObjects& o) { TouchControlsBuilder::ShowDebugOverlay(o, true); }},
+    };
+    for (const MissingPartCase& c : cases) {
+        SCOPED_TRACE(c.builder + " without " + c.part);
+        Engine::Scene scene;
+        GameSceneObjects built = GameSceneBuilder().Build(scene);
+        c.remove(built);
+        const std::size_t objects = scene.Objects().size();
+        try {
+            c.build(scene, built);
+            ADD_FAILURE() << "built without " << c.part;
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.builder));
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.part));
+        }
+        EXPECT_EQ(scene.Objects().size(), objects);
+    }
+}
+
+// The panel kit every overlay panel is built with: holder, content and
+// mask in that order, the mask under everything else on the panel, and the
+// covered button only where a tap beside the panel closes it.
+TEST(PanelKit, BuildsTheHolderContentMaskAndCoveredButtonOnlyWhereAsked)
+{
+    using Glimmet::UiParts;
+    class TestPanel : public Glimmet::PanelBase {};
+    for (const UiParts::OutsideTap outsideTap : {UiParts::OutsideTap::Blocked, UiParts::OutsideTap::Closes}) {
+        const bool closes = outsideTap == UiParts::OutsideTap::Closes;
+        SCOPED_TRACE(closes ? "Closes" : "Blocked");
+        Engine::Scene scene;
+        Engine::SceneObject& screen = scene.CreateObject("Screen");
+        const UiParts::PanelParts parts = UiParts::Panel(scene, screen, "Test", outsideTap);
+        UiParts::Element(scene, parts.content, "Card", UiParts::CENTER, {0.0f, 0.0f}, {100.0f, 100.0f});
+        auto& panel = parts.AddPanel<TestPanel>();
+
+        EXPECT_EQ(parts.holder.Name(), "PanelTest");
+        EXPECT_EQ(parts.content.Name(), "TestPanel");
+        EXPECT_EQ(parts.mask.GetSceneObject().Name(), "TestMask");
+        EXPECT_EQ(parts.holder.GetTransform().Parent(), &screen.GetTransform());
+        EXPECT_EQ(parts.content.GetTransform().Parent(), &parts.holder.GetTransform());
+        EXPECT_EQ(&parts.content.GetTransform().GetChild(0), &parts.mask.GetTransform());
+        EXPECT_EQ(parts.mask.Color(), Glimmet::ScreenValues::PANEL_MASK_COLOR);
+        EXPECT_TRUE(parts.mask.RaycastTarget());
+        EXPECT_EQ(panel.target.Get(), &parts.content);
+        EXPECT_EQ(panel.coveredButton.Get(), parts.coveredButton);
+
+        const Engine::SceneObject& mask = parts.mask.GetSceneObject();
+        EXPECT_EQ(parts.coveredButton, mask.GetComponent<Engine::Button>());
+        EXPECT_EQ(parts.coveredButton != nullptr, closes);
+        const auto* sound = mask.GetComponent<Glimmet::ButtonClickSound>();
+        ASSERT_EQ(sound != nullptr, closes);
+        if (sound != nullptr) {
+            EXPECT_EQ(sound->type, Orvane::UIElementTouchType::Cancel);
+        }
+    }
 }
 
 // Each colour's symbol is its own shape, flat, facing out of the sticker and

@@ -252,7 +252,7 @@ TEST_F(TouchPlayTest, TheDebugOverlayShowsTheModeAndDirectionWhenAskedFor)
     Engine::SceneObject* overlay = scene.FindRoot("TouchDebugOverlay");
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->ActiveSelf()) << "hidden unless asked for";
-    Glimmet::TouchControlsBuilder::ShowDebugOverlay(scene, true);
+    Glimmet::TouchControlsBuilder::ShowDebugOverlay(driver.Objects(), true);
     const auto& indicators = *overlay->GetComponent<Glimmet::Indicators>();
     driver.Step();
     EXPECT_EQ(indicators.textRotateMode->GetText(), "Idle");
@@ -267,7 +267,7 @@ TEST_F(TouchPlayTest, TheDebugOverlayShowsTheModeAndDirectionWhenAskedFor)
     touch.Lift();
     driver.Step(4);
     EXPECT_EQ(indicators.textRotateMode->GetText(), "Lock");
-    Glimmet::TouchControlsBuilder::ShowDebugOverlay(scene, false);
+    Glimmet::TouchControlsBuilder::ShowDebugOverlay(driver.Objects(), false);
     EXPECT_FALSE(overlay->ActiveSelf());
 }
 
