@@ -18,6 +18,7 @@ namespace {
 
 using namespace PlayTest;
 using Glimmet::CubeType;
+using TestSupport::CUBE_EVENTS;
 
 bool Opposite(int axis1, int axis2) { return axis1 / 2 == axis2 / 2 && axis1 != axis2; }
 
@@ -73,13 +74,13 @@ TEST_P(ScrambleTest, TheMovesAreTheListReplayedOnASolvedCube)
 TEST_P(ScrambleTest, HappensAtOnceWithNoEventsAndLeavesTheBlocksAtRest)
 {
     driver.EnterGame();
-    EXPECT_TRUE(driver.Events().Events().empty());
+    EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty());
     auto& blocks = *cube.GetSceneObject().GetComponent<Glimmet::CubeBlocks>();
     EXPECT_FALSE(blocks.InBlockRotationAnimation());
     EXPECT_EQ(blocks.rotatorObject->GetTransform().ChildCount(), 0u);
     EXPECT_EQ(blocks.blockRoot->GetTransform().ChildCount(), static_cast<std::size_t>(n * n * n));
     driver.Step(60);
-    EXPECT_TRUE(driver.Events().Events().empty()) << "not even a completion test";
+    EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty()) << "not even a completion test";
 }
 
 TEST_P(ScrambleTest, OneMoveIsOneQuarterTurnThatUnsolvesTheCube)

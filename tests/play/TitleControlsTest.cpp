@@ -3,7 +3,7 @@
 // sound toggle, and what the title state redraws on entry.
 
 #include "tests/play/FlowDriver.h"
-#include "tests/play/FlowRecorder.h"
+#include "tests/support/CatalogueRecorder.h"
 
 #include "game/flow/CubeRadioButton.h"
 #include "game/flow/DataManager.h"
@@ -21,13 +21,15 @@ namespace {
 
 using namespace PlayTest;
 using Glimmet::CubeType;
-using Kind = FlowRecorder::Kind;
+using TestSupport::CatalogueRecorder;
+using TestSupport::SCREEN_EVENTS;
+using Kind = CatalogueRecorder::Kind;
 
 class TitleControlsTest : public testing::Test {
 protected:
     TitleControlsTest()
     {
-        recorder = &Engine::Scene::Current()->CreateObject("FlowRecorder").AddComponent<FlowRecorder>();
+        recorder = &Engine::Scene::Current()->CreateObject("Recorder").AddComponent<CatalogueRecorder>();
     }
     ~TitleControlsTest() override { EXPECT_EQ(driver.LoggedExceptions(), ""); }
 
@@ -50,7 +52,7 @@ protected:
 
     PlayDriver driver{{CubeType::Cube3X3X3, false}};
     FlowDriver flow{driver};
-    FlowRecorder* recorder = nullptr;
+    CatalogueRecorder* recorder = nullptr;
 };
 
 TEST_F(TitleControlsTest, TheTitleOpensWithTheLaunchSettingsShown)
@@ -84,7 +86,7 @@ TEST_F(TitleControlsTest, TheStepButtonsStopAt1And200AndStillRequestTheSound)
         EXPECT_EQ(Data().ShuffleCount(), c.count) << c.button;
         EXPECT_EQ(flow.Label("ShuffleCount"), c.label) << c.button;
         EXPECT_EQ(Slider().Value(), static_cast<float>(c.count)) << c.button;
-        EXPECT_EQ(recorder->Count(Kind::UITouch), 1) << c.button;
+        EXPECT_EQ(recorder->Count(Kind::UIElementTouch), 1) << c.button;
     }
 }
 
@@ -129,8 +131,8 @@ TEST_F(TitleControlsTest, ASizeButtonSelectsItsSizeAndAnnouncesIt)
     EXPECT_TRUE(MarkShown(CubeType::Cube4X4X4));
     EXPECT_FALSE(MarkShown(CubeType::Cube3X3X3));
     EXPECT_FALSE(MarkShown(CubeType::Cube2X2X2));
-    ASSERT_EQ(recorder->Kinds(), (std::vector<Kind>{Kind::UITouch, Kind::CubeChange}));
-    EXPECT_EQ(recorder->Events()[1].cubeType, CubeType::Cube4X4X4);
+    ASSERT_EQ(recorder->Kinds(SCREEN_EVENTS), (std::vector<Kind>{Kind::UIElementTouch, Kind::CubeChange}));
+    EXPECT_EQ(recorder->First(Kind::CubeChange)->cubeType, CubeType::Cube4X4X4);
     EXPECT_TRUE(driver.CubeOf(CubeType::Cube4X4X4).GetSceneObject().ActiveSelf());
     EXPECT_FALSE(driver.CubeOf(CubeType::Cube3X3X3).GetSceneObject().ActiveSelf());
 }
@@ -141,11 +143,10 @@ TEST_F(TitleControlsTest, ASecondPressOnTheSelectedSizeAnnouncesItAgain)
     recorder->Clear();
     flow.Tap(name);
     flow.Tap(name);
-    EXPECT_EQ(recorder->Kinds(), (std::vector<Kind>{Kind::UITouch, Kind::CubeChange, Kind::UITouch, Kind::CubeChange}));
-    for (const FlowRecorder::Event& event : recorder->Events()) {
-        if (event.kind == Kind::CubeChange) {
-            EXPECT_EQ(event.cubeType, CubeType::Cube3X3X3);
-        }
+    EXPECT_EQ(recorder->Kinds(SCREEN_EVENTS),
+              (std::vector<Kind>{Kind::UIElementTouch, Kind::CubeChange, Kind::UIElementTouch, Kind::CubeChange}));
+    for (const CatalogueRecorder::Event& event : recorder->Of(Kind::CubeChange)) {
+        EXPECT_EQ(event.cubeType, CubeType::Cube3X3X3);
     }
     EXPECT_TRUE(MarkShown(CubeType::Cube3X3X3));
     EXPECT_FALSE(MarkShown(CubeType::Cube2X2X2));
@@ -164,7 +165,7 @@ TEST_F(TitleControlsTest, TheSoundToggleSwitchesTheSettingAndItsIconWithoutASoun
     EXPECT_TRUE(Data().IsSoundOn());
     EXPECT_TRUE(toggle.imageOn->IsActiveAndEnabled());
     EXPECT_FALSE(toggle.imageOff->IsActiveAndEnabled());
-    EXPECT_EQ(recorder->Count(Kind::UITouch), 0);
+    EXPECT_EQ(recorder->Count(Kind::UIElementTouch), 0);
 }
 
 // What changed elsewhere (the pause panel's toggle, the settings) shows when
