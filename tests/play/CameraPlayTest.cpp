@@ -84,7 +84,7 @@ TEST_P(CameraPlayTest, TheHomeViewLooksDownOnThreeFaces)
     driver.EnterTitle();
     const glm::vec3 home = touch.Orbit().HomePosition();
     EXPECT_GE(home.x, 0.0f);
-    EXPECT_LE(home.x, Glimmet::CameraRotate::PITCH_LIMIT);
+    EXPECT_LE(home.x, 55.0f) << "within the pitch limit";
     const glm::vec3 eye = driver.Objects().camera->GetTransform().Position();
     int facesSeen = 0;
     for (const glm::vec3 normal : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
