@@ -120,7 +120,9 @@ TEST_F(CompletePanelTest, TheHeadingAndTheOkButtonStartOffTheScreen)
 TEST_F(CompletePanelTest, WhileShownItTakesEveryTouchSoTheCubeStaysStill)
 {
     Solve();
+    EXPECT_TRUE(flow.CoversTheScreen("CompleteMask")) << "from the frame it opens in";
     driver.Step(200);
+    EXPECT_TRUE(flow.CoversTheScreen("CompleteMask")) << "at rest";
     const glm::vec2 sticker = flow.Touch().ScreenPoint(flow.Touch().Sticker(Glimmet::Face::Front, 0, 0).Position());
     flow.Touch().Press(sticker);
     driver.Step();

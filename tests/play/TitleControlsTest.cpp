@@ -191,6 +191,7 @@ TEST_F(TitleControlsTest, TheCubeCannotBePlayedOnTheTitleScreen)
     driver.EnterTitle();
     driver.Step();
     ASSERT_EQ(flow.Touch().Controller().RotateMode(), Glimmet::RotateController::Mode::Idle);
+    EXPECT_TRUE(flow.CoversTheScreen("StateMask"));
     const glm::vec2 sticker = flow.Touch().ScreenPoint(flow.Touch().Sticker(Glimmet::Face::Front, 1, 1).Position());
     const std::string at = std::to_string(sticker.x) + "," + std::to_string(sticker.y);
     ASSERT_NE(Engine::Probe::Query("hit", at), "null") << "a collider lies under the finger";
