@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,34 @@ TEST_P(ThreeByThreeTurnTest, DragUpOnFront21TurnsLayer2AboutRightOver03Seconds)
     EXPECT_EQ(Blocks().GetBlockBuffer()(2, 2, 2)->Name(), "Block220") << "top-front went to top-back";
     EXPECT_EQ(Blocks().GetBlockBuffer()(0, 2, 2)->Name(), "Block022") << "the left layer stayed";
     EXPECT_EQ(Blocks().rotatorObject->GetTransform().ChildCount(), 0u);
+}
+
+// The angle follows quadratic ease-in-out over the 0.3 s: a quarter of the
+// way in time an eighth of the way in angle, half way at half the time, and
+// symmetric on the way out. Frames of 0.075 s land on those times; the first
+// frame after the drag only lets the tween join.
+TEST_P(ThreeByThreeTurnTest, TheTurnEasesInAndOutQuadratically)
+{
+    driver.FinishDrag(Face::Front, 2, 1, DragDirection::Up);
+    ASSERT_GT(Blocks().rotatorObject->GetTransform().ChildCount(), 0u);
+    const Engine::Transform& block = Blocks().rotatorObject->GetTransform().GetChild(0);
+    const glm::quat start = block.Rotation();
+    // The angle of the block's rotation since the drag, in degrees.
+    const auto turned = [&] {
+        const glm::quat q = block.Rotation() * glm::inverse(start);
+        return glm::degrees(2.0f * std::atan2(glm::length(glm::vec3(q.x, q.y, q.z)), std::fabs(q.w)));
+    };
+    constexpr float FRAME = 0.075f;
+    driver.StepWithFrameTime(FRAME, 1);
+    EXPECT_NEAR(turned(), 0.0f, 0.01f) << "the frame the tween joins in";
+    const float expected[] = {11.25f, 45.0f, 78.75f}; // at 0.075 s, 0.15 s, 0.225 s
+    for (const float angle : expected) {
+        driver.StepWithFrameTime(FRAME, 1);
+        EXPECT_NEAR(turned(), angle, 0.01f);
+    }
+    driver.StepWithFrameTime(FRAME, 1);
+    EXPECT_FALSE(driver.AnyTurnAnimating()) << "over at 0.3 s";
+    EXPECT_NEAR(turned(), 90.0f, 0.01f);
 }
 
 TEST_P(ThreeByThreeTurnTest, ATapChangesNothing)
