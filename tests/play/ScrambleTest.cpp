@@ -60,6 +60,21 @@ TEST_P(ScrambleTest, ShuffleCountMovesOfTheLowerLayersWithNoImmediateUndo)
     }
 }
 
+// Only the move that would undo the one before is drawn again (the test
+// above): the same move twice in a row, a half turn, stays in the scramble.
+TEST_P(ScrambleTest, AMoveMayRepeatThePreviousOneExactly)
+{
+    driver.Objects().dataManager->SetShuffleCount(200);
+    driver.EnterGame();
+    const auto& moves = cube.ShuffleList();
+    ASSERT_EQ(moves.size(), 200u);
+    int repeats = 0;
+    for (std::size_t i = 1; i < moves.size(); ++i) {
+        repeats += moves[i] == moves[i - 1] ? 1 : 0;
+    }
+    EXPECT_GT(repeats, 0) << "with this seed some move repeats the one before";
+}
+
 TEST_P(ScrambleTest, TheMovesAreTheListReplayedOnASolvedCube)
 {
     driver.EnterGame();
