@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +88,40 @@ TEST_F(TitleControlsTest, TheStepButtonsStopAt1And200AndStillRequestTheSound)
         EXPECT_EQ(flow.Label("ShuffleCount"), c.label) << c.button;
         EXPECT_EQ(Slider().Value(), static_cast<float>(c.count)) << c.button;
         EXPECT_EQ(recorder->Count(Kind::UIElementTouch), 1) << c.button;
+    }
+}
+
+// A step button asks for the UI sound first and changes the count after:
+// when the request arrives, the count and its label still hold the old
+// value.
+TEST_F(TitleControlsTest, TheStepButtonsRequestTheSoundBeforeTheyChangeTheCount)
+{
+    struct Case {
+        const char* button;
+        int before;
+        int after;
+        const char* labelBefore;
+        const char* labelAfter;
+    };
+    const Case cases[] = {
+        {"ShuffleIncrement", 100, 101, "100", "101"},
+        {"ShuffleDecrement", 101, 100, "101", "100"},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> countsHeard;
+        std::vector<std::string> labelsHeard;
+        recorder->Watch([&](const CatalogueRecorder::Event& event) {
+            if (event.kind == Kind::UIElementTouch) {
+                countsHeard.push_back(Data().ShuffleCount());
+                labelsHeard.push_back(flow.Label("ShuffleCount"));
+            }
+        });
+        flow.Tap(c.button);
+        recorder->Watch(nullptr);
+        EXPECT_EQ(countsHeard, std::vector<int>{c.before}) << c.button;
+        EXPECT_EQ(labelsHeard, std::vector<std::string>{c.labelBefore}) << c.button;
+        EXPECT_EQ(Data().ShuffleCount(), c.after) << c.button;
+        EXPECT_EQ(flow.Label("ShuffleCount"), c.labelAfter) << c.button;
     }
 }
 
