@@ -37,6 +37,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace TestSupport {
@@ -93,8 +94,8 @@ private:
     std::uint32_t bits = 0;
 };
 
-// What one sender broadcasts.
-// The cube: its animated turns and its completion.
+// What one sender broadcasts. The cube: its animated turns and its
+// completion.
 inline constexpr EventKindSet CUBE_EVENTS{EventKind::BlockRotationStart, EventKind::BlockRotationFinish,
                                           EventKind::CubeComplete};
 // The touch controller: a drag on a sticker from its touch to its finish.
@@ -110,19 +111,27 @@ inline constexpr EventKindSet SCREEN_EVENTS{EventKind::UIElementTouch,  EventKin
 // fields keep their defaults.
 struct RecordedEvent {
     EventKind kind = EventKind::BlockFinishDrag;
-    std::uint64_t frame = 0; // Engine::Time::FrameCount() on arrival
+    // Engine::Time::FrameCount() on arrival.
+    std::uint64_t frame = 0;
     // BlockTouch, DragDirectionChange, BlockFinishDrag: the collider's name,
     // "(none)" for no collider.
     std::string collider{};
     // DragDirectionChange, BlockFinishDrag.
     Glimmet::DragDirection direction = Glimmet::DragDirection::None;
-    Glimmet::Face face = Glimmet::Face::Front;                   // CubeRotate
-    Glimmet::RotationVector axis = Glimmet::RotationVector::Up;  // BlockRotationStart
-    Glimmet::CubeType cubeType = Glimmet::CubeType::Cube2X2X2;   // CubeChange
-    Orvane::UIElementTouchType touchType = Orvane::UIElementTouchType::Ok; // UIElementTouch
-    Orvane::Scenes::ISceneState* state = nullptr;                // ChangeState: the state requested
-    int hint = -1;                                               // PinButtonClick: the hint it pins
-    glm::vec2 cameraAngle{0.0f};                                 // CameraRotate
+    // CubeRotate: the touched face.
+    Glimmet::Face face = Glimmet::Face::Front;
+    // BlockRotationStart.
+    Glimmet::RotationVector axis = Glimmet::RotationVector::Up;
+    // CubeChange.
+    Glimmet::CubeType cubeType = Glimmet::CubeType::Cube2X2X2;
+    // UIElementTouch.
+    Orvane::UIElementTouchType touchType = Orvane::UIElementTouchType::Ok;
+    // ChangeState: the state requested.
+    Orvane::Scenes::ISceneState* state = nullptr;
+    // PinButtonClick: the hint (page) it pins.
+    int hint = -1;
+    // CameraRotate.
+    glm::vec2 cameraAngle{0.0f};
 };
 
 // Hears every event of the catalogue and records each, in the order it
