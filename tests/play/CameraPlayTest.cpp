@@ -26,6 +26,7 @@ using Glimmet::Face;
 using Glimmet::RotationVector;
 using Mode = Glimmet::RotateController::Mode;
 using OrbitMode = Glimmet::CameraRotate::Mode;
+using Kind = TestSupport::EventKind;
 
 // Half the edge of every cube (they are all 3 units wide).
 constexpr float HALF_EDGE = 1.5f;
@@ -83,7 +84,7 @@ TEST_P(CameraPlayTest, TheHomeViewLooksDownOnThreeFaces)
     driver.EnterTitle();
     const glm::vec3 home = touch.Orbit().HomePosition();
     EXPECT_GE(home.x, 0.0f);
-    EXPECT_LE(home.x, Glimmet::CameraRotate::PITCH_LIMIT);
+    EXPECT_LE(home.x, 55.0f) << "within the pitch limit";
     const glm::vec3 eye = driver.Objects().camera->GetTransform().Position();
     int facesSeen = 0;
     for (const glm::vec3 normal : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
@@ -177,7 +178,7 @@ TEST_P(CameraPlayTest, TheTitleSpinStopsForPlayAndResumesOnCompletion)
     touch.Lift();
     driver.Step(3); // ended, no touch, the finished drag
     driver.StepUntilRested();
-    ASSERT_EQ(driver.Events().Count(EventRecorder::Kind::CubeComplete), 1);
+    ASSERT_EQ(driver.Events().Count(Kind::CubeComplete), 1);
     driver.Step();
 
     // The controller hears rotation-finished before the cube (it was built
@@ -192,7 +193,7 @@ TEST_P(CameraPlayTest, TheTitleSpinStopsForPlayAndResumesOnCompletion)
     driver.Step(56);
     EXPECT_NEAR(std::fmod(rig.LocalEulerAngles().y - spun + 360.0f, 360.0f), 5.0f, 0.01f)
         << "only the spin turns the rig";
-    EXPECT_EQ(driver.Events().Count(EventRecorder::Kind::RotationStart), 1);
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, CameraPlayTest, testing::ValuesIn(CUBE_TYPES), CubeTypeName);

@@ -22,6 +22,11 @@ using namespace PlayTest;
 using Glimmet::CubeType;
 using Glimmet::PanelComplete;
 
+// Where the entry animation starts the heading and the OK button (anchored
+// Y): off the screen, above and below it.
+constexpr float HEADING_START_Y = 800.0f;
+constexpr float OK_BUTTON_START_Y = -800.0f;
+
 class CompletePanelTest : public testing::Test {
 protected:
     CompletePanelTest()
@@ -63,8 +68,8 @@ TEST_F(CompletePanelTest, TheEntryAnimationFollowsItsTimetable)
     Solve();
     // The frame it opened in has already advanced the tweens once.
     EXPECT_LT(MaskAlpha(), restingAlpha * 0.05f);
-    EXPECT_EQ(HeadingAt(), glm::vec2(0.0f, PanelComplete::HEADING_START_Y));
-    EXPECT_EQ(OkAt(), glm::vec2(0.0f, PanelComplete::OK_BUTTON_START_Y));
+    EXPECT_EQ(HeadingAt(), glm::vec2(0.0f, HEADING_START_Y));
+    EXPECT_EQ(OkAt(), glm::vec2(0.0f, OK_BUTTON_START_Y));
 
     float lowestHeading = HeadingAt().y;
     float highestOk = OkAt().y;
@@ -77,13 +82,13 @@ TEST_F(CompletePanelTest, TheEntryAnimationFollowsItsTimetable)
         EXPECT_EQ(HeadingAt().x, 0.0f);
         EXPECT_EQ(OkAt().x, 0.0f);
         if (t < 0.49f) {
-            EXPECT_EQ(HeadingAt().y, PanelComplete::HEADING_START_Y) << "t " << t;
+            EXPECT_EQ(HeadingAt().y, HEADING_START_Y) << "t " << t;
         }
         if (t < 0.98f) {
             EXPECT_LT(MaskAlpha(), restingAlpha) << "t " << t;
         }
         if (t < 1.99f) {
-            EXPECT_EQ(OkAt().y, PanelComplete::OK_BUTTON_START_Y) << "t " << t;
+            EXPECT_EQ(OkAt().y, OK_BUTTON_START_Y) << "t " << t;
         }
         if (t > 1.02f) {
             EXPECT_FLOAT_EQ(MaskAlpha(), restingAlpha) << "t " << t;
@@ -115,7 +120,9 @@ TEST_F(CompletePanelTest, TheHeadingAndTheOkButtonStartOffTheScreen)
 TEST_F(CompletePanelTest, WhileShownItTakesEveryTouchSoTheCubeStaysStill)
 {
     Solve();
+    EXPECT_TRUE(flow.CoversTheScreen("CompleteMask")) << "from the frame it opens in";
     driver.Step(200);
+    EXPECT_TRUE(flow.CoversTheScreen("CompleteMask")) << "at rest";
     const glm::vec2 sticker = flow.Touch().ScreenPoint(flow.Touch().Sticker(Glimmet::Face::Front, 0, 0).Position());
     flow.Touch().Press(sticker);
     driver.Step();
@@ -141,8 +148,8 @@ TEST_F(CompletePanelTest, EachOpeningReplaysTheAnimationFromItsStart)
     driver.Step(200);
     Panel().Hide();
     Panel().OnCubeComplete();
-    EXPECT_EQ(HeadingAt(), glm::vec2(0.0f, PanelComplete::HEADING_START_Y));
-    EXPECT_EQ(OkAt(), glm::vec2(0.0f, PanelComplete::OK_BUTTON_START_Y));
+    EXPECT_EQ(HeadingAt(), glm::vec2(0.0f, HEADING_START_Y));
+    EXPECT_EQ(OkAt(), glm::vec2(0.0f, OK_BUTTON_START_Y));
     EXPECT_EQ(MaskAlpha(), 0.0f);
     driver.Step(160);
     EXPECT_FLOAT_EQ(OkAt().y, Panel().OkButtonPositionY());
@@ -157,9 +164,9 @@ TEST_F(CompletePanelTest, AReopeningSoonAfterTheFirstIsNotDisturbedByItsPendingC
     Panel().Hide();
     Panel().OnCubeComplete();
     driver.Step(24); // 0.9 s after the first opening, 0.4 s after the second
-    EXPECT_EQ(HeadingAt().y, PanelComplete::HEADING_START_Y);
+    EXPECT_EQ(HeadingAt().y, HEADING_START_Y);
     driver.Step(96); // 2.0 s after the first
-    EXPECT_EQ(OkAt().y, PanelComplete::OK_BUTTON_START_Y);
+    EXPECT_EQ(OkAt().y, OK_BUTTON_START_Y);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ namespace {
 using namespace PlayTest;
 using Glimmet::CubeType;
 using Glimmet::RotationVector;
-using Kind = EventRecorder::Kind;
+using Kind = TestSupport::EventKind;
+using TestSupport::CUBE_EVENTS;
 
 class CompletionTest : public testing::TestWithParam<CubeType> {
 protected:
@@ -73,8 +74,8 @@ TEST_P(CompletionTest, TheSolvingTurnAnnouncesCompletionOnceAfterItsAnimation)
     driver.StepUntilRested();
     // Inside the delivery of the finish event: receivers registered after
     // the cube hear the completion first.
-    EXPECT_EQ(driver.Events().Kinds(),
-              (std::vector<Kind>{Kind::RotationStart, Kind::CubeComplete, Kind::RotationFinish}));
+    EXPECT_EQ(driver.Events().Kinds(CUBE_EVENTS),
+              (std::vector<Kind>{Kind::BlockRotationStart, Kind::CubeComplete, Kind::BlockRotationFinish}));
     driver.Step(60);
     EXPECT_EQ(driver.Events().Count(Kind::CubeComplete), 1);
     EXPECT_TRUE(BlocksMatchBuffer(Selected()));
@@ -85,7 +86,8 @@ TEST_P(CompletionTest, ATurnThatLeavesTheCubeUnsolvedAnnouncesNothing)
     Do(Across(EnterScrambledOnce()));
     driver.StepUntilRested();
     driver.Step(30);
-    EXPECT_EQ(driver.Events().Kinds(), (std::vector<Kind>{Kind::RotationStart, Kind::RotationFinish}));
+    EXPECT_EQ(driver.Events().Kinds(CUBE_EVENTS),
+              (std::vector<Kind>{Kind::BlockRotationStart, Kind::BlockRotationFinish}));
 }
 
 // The hint panel hides the cube root; a solving turn that ends meanwhile is
@@ -97,7 +99,8 @@ TEST_P(CompletionTest, ASolvingTurnEndingWhileTheCubeIsHiddenIsAnnouncedWhenItIs
     driver.OpenHintPanel();
     driver.StepUntilRested();
     driver.Step(10);
-    EXPECT_EQ(driver.Events().Kinds(), (std::vector<Kind>{Kind::RotationStart, Kind::RotationFinish}))
+    EXPECT_EQ(driver.Events().Kinds(CUBE_EVENTS),
+              (std::vector<Kind>{Kind::BlockRotationStart, Kind::BlockRotationFinish}))
         << "the finish event reaches only receivers outside the cube root";
     EXPECT_TRUE(Selected().GetColorBuffer().CheckComplete());
 
@@ -120,8 +123,8 @@ TEST_P(CompletionTest, TheHintPanelOpenAndClosedDuringTheTurnLeavesOneAnnounceme
     EXPECT_EQ(driver.Events().Count(Kind::CubeComplete), 0) << "the turn still runs";
     driver.StepUntilRested();
     driver.Step(10);
-    EXPECT_EQ(driver.Events().Kinds(),
-              (std::vector<Kind>{Kind::RotationStart, Kind::CubeComplete, Kind::RotationFinish}));
+    EXPECT_EQ(driver.Events().Kinds(CUBE_EVENTS),
+              (std::vector<Kind>{Kind::BlockRotationStart, Kind::CubeComplete, Kind::BlockRotationFinish}));
 }
 
 TEST_P(CompletionTest, AnUnsolvingTurnEndingWhileHiddenIsNotAnnouncedWhenShown)
@@ -182,7 +185,7 @@ TEST_P(CompletionTest, LeavingDuringATurnStillResetsTheCube)
     EXPECT_TRUE(Selected().GetColorBuffer().CheckComplete());
     EXPECT_TRUE(BlocksMatchBuffer(Selected()));
     driver.Step(60);
-    EXPECT_TRUE(driver.Events().Events().empty());
+    EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty());
 
     driver.EnterGame();
     driver.FinishDrag(Glimmet::Face::Front, 0, 0, Glimmet::DragDirection::Right);

@@ -12,6 +12,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Probe.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -35,21 +37,74 @@ std::string Unquoted(const std::string& json)
 
 FlowDriver::FlowDriver(PlayDriver& play) : play(play), touch(play) {}
 
-Engine::Rect FlowDriver::ScreenRectOf(std::string_view name) const
+const Engine::SceneObject* FlowDriver::ActiveElement(std::string_view name)
 {
     for (const Engine::SceneObject* object : Engine::Scene::Current()->Objects()) {
-        if (object->Name() != name || !object->IsActiveInHierarchy()) {
-            continue;
+        if (object->Name() == name && object->IsActiveInHierarchy() &&
+            object->GetComponent<Engine::RectTransform>() != nullptr) {
+            return object;
         }
-        if (const auto* rect = object->GetComponent<Engine::RectTransform>()) {
-            return rect->ScreenRect();
-        }
+    }
+    return nullptr;
+}
+
+Engine::Rect FlowDriver::ScreenRectOf(std::string_view name) const
+{
+    if (const Engine::SceneObject* element = ActiveElement(name)) {
+        return element->GetComponent<Engine::RectTransform>()->ScreenRect();
     }
     ADD_FAILURE() << "no UI element " << name << " on the screen";
     return {};
 }
 
 glm::vec2 FlowDriver::CenterOf(std::string_view name) const { return ScreenRectOf(name).Center(); }
+
+testing::AssertionResult FlowDriver::CoversTheScreen(std::string_view name)
+{
+    const Engine::SceneObject* cover = ActiveElement(name);
+    if (cover == nullptr) {
+        return testing::AssertionFailure() << "no UI element " << name << " is active";
+    }
+    const Engine::Rect rect = cover->GetComponent<Engine::RectTransform>()->ScreenRect();
+    const glm::vec2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+    if (rect.min.x > 0.0f || rect.min.y > 0.0f || rect.Max().x < screen.x || rect.Max().y < screen.y) {
+        return testing::AssertionFailure() << name << " spans (" << rect.min.x << ", " << rect.min.y << ") to ("
+                                           << rect.Max().x << ", " << rect.Max().y << "), not the screen's (0, 0) to ("
+                                           << screen.x << ", " << screen.y << ")";
+    }
+    // Half a pixel inside each corner: a rectangle holds its lower and left
+    // edges only.
+    const float inset = 0.5f;
+    const glm::vec2 points[] = {{inset, inset},
+                                {screen.x - inset, inset},
+                                {inset, screen.y - inset},
+                                {screen.x - inset, screen.y - inset},
+                                screen * 0.5f};
+    for (const glm::vec2 point : points) {
+        const Engine::SceneObject* top = TopmostAt(point).Get();
+        const Engine::Transform* node = top != nullptr ? &top->GetTransform() : nullptr;
+        while (node != nullptr && node != &cover->GetTransform()) {
+            node = node->Parent();
+        }
+        if (node == nullptr) {
+            return testing::AssertionFailure() << "a tap at (" << point.x << ", " << point.y << ") finds "
+                                               << (top != nullptr ? top->Name() : "no UI") << " on top, not " << name;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+Engine::Ref<Engine::SceneObject> FlowDriver::TopmostAt(glm::vec2 point)
+{
+    Engine::Input::PointerDown(0, point);
+    play.Step();
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    const Engine::Graphic* top = events != nullptr ? events->PointerOverGraphic() : nullptr;
+    const Engine::Ref<Engine::SceneObject> object = top != nullptr ? &top->GetSceneObject() : nullptr;
+    Engine::Input::PointerUp(0, point);
+    play.Step();
+    return object;
+}
 
 void FlowDriver::TapAt(glm::vec2 point)
 {

@@ -6,7 +6,11 @@
 
 #include "game/cube/model/CubeTypes.h"
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Rect.h"
+
+#include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
 
@@ -32,6 +36,13 @@ public:
     // (and an empty rectangle comes back) if there is none.
     Engine::Rect ScreenRectOf(std::string_view name) const;
     glm::vec2 CenterOf(std::string_view name) const;
+
+    // Whether the named UI element, active in the hierarchy, covers the
+    // whole screen and takes its touches: its rectangle holds the screen,
+    // and a tap at each corner and at the centre finds it, or one of its
+    // children, topmost under the finger, so nothing below receives the
+    // touch. Each tap steps two frames.
+    testing::AssertionResult CoversTheScreen(std::string_view name);
 
     // Down and up at a point, one frame each: the second frame clicks.
     void TapAt(glm::vec2 point);
@@ -68,6 +79,13 @@ public:
     std::uint64_t StepUntilCompletePanel(int maxFrames = 240);
 
 private:
+    // The first object of that name with a UI rectangle that is active in
+    // the hierarchy, or nullptr.
+    static const Engine::SceneObject* ActiveElement(std::string_view name);
+    // Down at a point, one frame, up, one frame: the object of the graphic
+    // the event system found under the finger, empty over no UI.
+    Engine::Ref<Engine::SceneObject> TopmostAt(glm::vec2 point);
+
     PlayDriver& play;
     TouchDriver touch;
 };

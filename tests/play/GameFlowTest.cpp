@@ -3,8 +3,8 @@
 // OK back to the title.
 
 #include "tests/play/FlowDriver.h"
-#include "tests/play/FlowRecorder.h"
 #include "tests/play/PlaySupport.h"
+#include "tests/support/CatalogueRecorder.h"
 
 #include "game/cube/model/ColorBuffer.h"
 #include "game/cube/play/CubeBlocks.h"
@@ -26,14 +26,16 @@ namespace {
 
 using namespace PlayTest;
 using Glimmet::CubeType;
-using Kind = FlowRecorder::Kind;
+using TestSupport::CatalogueRecorder;
+using TestSupport::SCREEN_EVENTS;
+using Kind = CatalogueRecorder::Kind;
 
 class GameFlowTest : public testing::Test {
 protected:
     GameFlowTest()
     {
         Engine::Random::Seed(23);
-        recorder = &Engine::Scene::Current()->CreateObject("FlowRecorder").AddComponent<FlowRecorder>();
+        recorder = &Engine::Scene::Current()->CreateObject("Recorder").AddComponent<CatalogueRecorder>();
     }
     ~GameFlowTest() override { EXPECT_EQ(driver.LoggedExceptions(), ""); }
 
@@ -51,7 +53,7 @@ protected:
 
     PlayDriver driver{{CubeType::Cube3X3X3, false}};
     FlowDriver flow{driver};
-    FlowRecorder* recorder = nullptr;
+    CatalogueRecorder* recorder = nullptr;
 };
 
 TEST_F(GameFlowTest, OneScrambleMoveOnTheSmallestCubeUndoneByOneDragThenOkBackToTheTitle)
@@ -91,8 +93,8 @@ TEST_F(GameFlowTest, OneScrambleMoveOnTheSmallestCubeUndoneByOneDragThenOkBackTo
     recorder->Clear();
     flow.Tap("OkButton");
     EXPECT_EQ(flow.State(), "title");
-    EXPECT_EQ(recorder->Kinds(), (std::vector<Kind>{Kind::GameExit, Kind::CameraReset, Kind::TitleEntry,
-                                                    Kind::ChangeState}));
+    EXPECT_EQ(recorder->Kinds(SCREEN_EVENTS), (std::vector<Kind>{Kind::GameSceneExit, Kind::CameraReset,
+                                                                 Kind::TitleSceneEntry, Kind::ChangeState}));
     EXPECT_FALSE(flow.IsActive("CompletePanel"));
     EXPECT_TRUE(flow.IsActive("TitleScreen"));
     EXPECT_TRUE(flow.IsActive("StateMask"));
@@ -137,9 +139,10 @@ TEST_F(GameFlowTest, StartRequestsTheUiSoundBeforeTheGameStateIsEntered)
 {
     recorder->Clear();
     flow.Tap("StartButton");
-    ASSERT_GE(recorder->Events().size(), 3u);
-    EXPECT_EQ(recorder->Kinds(), (std::vector<Kind>{Kind::UITouch, Kind::GameEntry, Kind::ChangeState}));
-    EXPECT_EQ(recorder->Events()[0].touchType, Orvane::UIElementTouchType::Ok);
+    ASSERT_GE(recorder->Of(SCREEN_EVENTS).size(), 3u);
+    EXPECT_EQ(recorder->Kinds(SCREEN_EVENTS),
+              (std::vector<Kind>{Kind::UIElementTouch, Kind::GameSceneEntry, Kind::ChangeState}));
+    EXPECT_EQ(recorder->First(Kind::UIElementTouch)->touchType, Orvane::UIElementTouchType::Ok);
 }
 
 TEST_F(GameFlowTest, ATapAndALongPressOnAStickerCountNoMove)

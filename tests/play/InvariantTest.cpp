@@ -157,7 +157,7 @@ TEST_P(InvariantTest, AfterTenThousandTurnsEveryBlockIsExactlyOnItsGrid)
     std::mt19937 random(7u);
     const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     BlockModel model(n);
-    driver.Objects().dataManager->SetShuffleCount(Glimmet::DataManager::SHUFFLE_COUNT_MAX);
+    driver.Objects().dataManager->SetShuffleCount(200);
     int turns = 0;
     while (turns < 10000) {
         // 200 instant turns, scrambling on from where the cube stands...

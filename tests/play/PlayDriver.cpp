@@ -5,7 +5,7 @@
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneGame.h"
 #include "game/flow/SceneTitle.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/events/IBlockFinishDragHandler.h"
 #include "game/framework/events/IChangeStateHandler.h"
 #include "game/framework/events/ICubeChangeHandler.h"
@@ -17,6 +17,7 @@
 #include "game/framework/events/ITitleSceneEntryHandler.h"
 #include "game/scene/FaceColliderBuilder.h"
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,22 @@
 
 namespace PlayTest {
 
-using Orvane::BroadcastExecuteEvents;
+using Orvane::Broadcast;
 
 PlayDriver::PlayDriver(Glimmet::GameSceneOptions options) : scene(std::make_unique<Engine::Scene>())
 {
     Engine::Tweens::KillAll();
+    auto device = std::make_unique<TestSupport::RecordingAudioDevice>();
+    sounds = device.get();
+    if (!Engine::AudioOutput::Default().SetDevice(std::move(device))) {
+        throw std::logic_error("the recording audio device did not open");
+    }
     // As the game program does: the inspection hook answers the game's
     // queries (FlowDriver reads labels and the state through them).
     Glimmet::GameQueries::Register();
     options.debugLog = true;
     objects = Glimmet::GameSceneBuilder(options).Build(*scene);
-    recorder = &scene->CreateObject("EventRecorder").AddComponent<EventRecorder>();
+    recorder = &scene->CreateObject("CatalogueRecorder").AddComponent<TestSupport::CatalogueRecorder>();
     app = std::make_unique<Engine::HeadlessApp>(*scene);
     scene->Load();
     app->Step();
@@ -46,6 +52,9 @@ PlayDriver::~PlayDriver()
     Engine::Tweens::KillAll();
     app.reset();
     scene.reset();
+    // Nothing of this game sounds on into the next one.
+    Engine::AudioOutput::Default().SetDevice(nullptr);
+    Engine::AudioOutput::Default().GetMixer().StopAll();
 }
 
 std::string PlayDriver::LoggedExceptions() const
@@ -97,15 +106,13 @@ void PlayDriver::EnterTitle()
         ChangeState(title);
         return;
     }
-    BroadcastExecuteEvents::Execute<Orvane::ITitleSceneEntryHandler>(
-        nullptr, [](Orvane::ITitleSceneEntryHandler& handler, auto) { handler.OnTitleSceneEntry(); });
+    Broadcast(&Orvane::ITitleSceneEntryHandler::OnTitleSceneEntry);
 }
 
 void PlayDriver::ChangeCube(Glimmet::CubeType type)
 {
     objects.dataManager->SetCubeType(type);
-    BroadcastExecuteEvents::Execute<Orvane::ICubeChangeHandler>(
-        nullptr, [type](Orvane::ICubeChangeHandler& handler, auto) { handler.OnCubeChange(type); });
+    Broadcast(&Orvane::ICubeChangeHandler::OnCubeChange, type);
 }
 
 void PlayDriver::EnterGame()
@@ -115,20 +122,17 @@ void PlayDriver::EnterGame()
         ChangeState(game);
         return;
     }
-    BroadcastExecuteEvents::Execute<Orvane::IGameSceneEntryHandler>(
-        nullptr, [](Orvane::IGameSceneEntryHandler& handler, auto) { handler.OnGameSceneEntry(); });
+    Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
 }
 
 void PlayDriver::ExitGame()
 {
-    BroadcastExecuteEvents::Execute<Orvane::IGameSceneExitHandler>(
-        nullptr, [](Orvane::IGameSceneExitHandler& handler, auto) { handler.OnGameSceneExit(); });
+    Broadcast(&Orvane::IGameSceneExitHandler::OnGameSceneExit);
 }
 
 void PlayDriver::ChangeState(Orvane::Scenes::ISceneState* newState)
 {
-    BroadcastExecuteEvents::Execute<Orvane::IChangeStateHandler>(
-        nullptr, [newState](Orvane::IChangeStateHandler& handler, auto) { handler.OnChangeState(newState); });
+    Broadcast(&Orvane::IChangeStateHandler::OnChangeState, newState);
 }
 
 Orvane::Scenes::ISceneState* PlayDriver::CurrentState() const
@@ -138,10 +142,7 @@ Orvane::Scenes::ISceneState* PlayDriver::CurrentState() const
 
 void PlayDriver::FinishDrag(Engine::Transform& collider, Glimmet::DragDirection direction)
 {
-    BroadcastExecuteEvents::Execute<Orvane::IBlockFinishDragHandler>(
-        nullptr, [&collider, direction](Orvane::IBlockFinishDragHandler& handler, auto) {
-            handler.OnBlockFinishDrag(&collider, direction);
-        });
+    Broadcast(&Orvane::IBlockFinishDragHandler::OnBlockFinishDrag, &collider, direction);
 }
 
 void PlayDriver::FinishDrag(Glimmet::Face face, int x, int y, Glimmet::DragDirection direction)
@@ -151,22 +152,19 @@ void PlayDriver::FinishDrag(Glimmet::Face face, int x, int y, Glimmet::DragDirec
 
 void PlayDriver::LongPress(Glimmet::Face face)
 {
-    BroadcastExecuteEvents::Execute<Orvane::ICubeRotateHandler>(
-        nullptr, [face](Orvane::ICubeRotateHandler& handler, auto) { handler.OnCubeRotate(face); });
+    Broadcast(&Orvane::ICubeRotateHandler::OnCubeRotate, face);
     app->Step();
     FinishDrag(face, 0, 0, Glimmet::DragDirection::None);
 }
 
 void PlayDriver::OpenHintPanel()
 {
-    BroadcastExecuteEvents::Execute<Orvane::IHintPanelOpenHandler>(
-        nullptr, [](Orvane::IHintPanelOpenHandler& handler, auto) { handler.OnHintPanelOpen(); });
+    Broadcast(&Orvane::IHintPanelOpenHandler::OnHintPanelOpen);
 }
 
 void PlayDriver::CloseHintPanel()
 {
-    BroadcastExecuteEvents::Execute<Orvane::IHintPanelCloseHandler>(
-        nullptr, [](Orvane::IHintPanelCloseHandler& handler, auto) { handler.OnHintPanelClose(); });
+    Broadcast(&Orvane::IHintPanelCloseHandler::OnHintPanelClose);
 }
 
 Glimmet::Cube& PlayDriver::SelectedCube() const { return objects.CubeOf(objects.dataManager->CubeType()); }

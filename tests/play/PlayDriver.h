@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tests/play/EventRecorder.h"
+#include "tests/support/CatalogueRecorder.h"
+#include "tests/support/RecordingAudioDevice.h"
 
 #include "game/cube/model/CubeTypes.h"
 #include "game/cube/play/Cube.h"
@@ -23,6 +24,10 @@ namespace PlayTest {
 // in each frame's Late phase), and sends the bus events that the scene
 // states, the touch controller and the panels send in play.
 //
+// Every event of the catalogue is recorded (Events()); the process's sound
+// output plays into a recording null device while the driver lives
+// (Sounds()), so the game's sounds can be checked without a sound card.
+//
 // The log is captured (and stays switched on, the scene controller's
 // debugLog set, so that an exception inside a handler shows up as an
 // exception entry the test can check).
@@ -37,7 +42,9 @@ public:
     PlayDriver& operator=(const PlayDriver&) = delete;
 
     const Glimmet::GameSceneObjects& Objects() const { return objects; }
-    EventRecorder& Events() const { return *recorder; }
+    TestSupport::CatalogueRecorder& Events() const { return *recorder; }
+    // The clips played since the driver started.
+    TestSupport::RecordingAudioDevice& Sounds() const { return *sounds; }
     Engine::LogCapture& Log() { return log; }
     // The exception entries logged so far, joined, empty if none.
     std::string LoggedExceptions() const;
@@ -89,7 +96,8 @@ private:
     Engine::LogCapture log;
     std::unique_ptr<Engine::Scene> scene;
     Glimmet::GameSceneObjects objects;
-    EventRecorder* recorder = nullptr;
+    TestSupport::CatalogueRecorder* recorder = nullptr;
+    TestSupport::RecordingAudioDevice* sounds = nullptr;
     std::unique_ptr<Engine::HeadlessApp> app;
 };
 

@@ -2,12 +2,12 @@
 // the scene loads: the launch, the screens the states show and hide, the
 // states' order of steps, and the scene controller's log switch.
 
-#include "tests/play/FlowRecorder.h"
+#include "tests/support/CatalogueRecorder.h"
 
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneGame.h"
 #include "game/flow/SceneTitle.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/events/IChangeStateHandler.h"
 #include "game/scene/GameSceneBuilder.h"
 
@@ -24,8 +24,9 @@
 namespace {
 
 using Glimmet::CubeType;
-using PlayTest::FlowRecorder;
-using Kind = FlowRecorder::Kind;
+using TestSupport::CatalogueRecorder;
+using TestSupport::SCREEN_EVENTS;
+using Kind = CatalogueRecorder::Kind;
 
 // The real scene with a recorder made before it loads, run headless.
 class SceneStatesTest : public testing::Test {
@@ -36,7 +37,7 @@ protected:
         Glimmet::GameSceneOptions options{CubeType::Cube3X3X3, false};
         options.debugLog = debugLog;
         objects = Glimmet::GameSceneBuilder(options).Build(*scene);
-        recorder = &scene->CreateObject("FlowRecorder").AddComponent<FlowRecorder>();
+        recorder = &scene->CreateObject("Recorder").AddComponent<CatalogueRecorder>();
         app = std::make_unique<Engine::HeadlessApp>(*scene);
     }
     void TearDown() override
@@ -47,14 +48,13 @@ protected:
     }
     static void ChangeState(Orvane::Scenes::ISceneState* state)
     {
-        Orvane::BroadcastExecuteEvents::Execute<Orvane::IChangeStateHandler>(
-            nullptr, [state](Orvane::IChangeStateHandler& handler, auto) { handler.OnChangeState(state); });
+        Orvane::Broadcast(&Orvane::IChangeStateHandler::OnChangeState, state);
     }
 
     Engine::LogCapture log;
     std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>();
     Glimmet::GameSceneObjects objects;
-    FlowRecorder* recorder = nullptr;
+    CatalogueRecorder* recorder = nullptr;
     std::unique_ptr<Engine::HeadlessApp> app;
 };
 
@@ -67,7 +67,7 @@ TEST_F(SceneStatesTest, AtLaunchBothScreensAreHiddenUntilTheTitleIsEnteredWithou
     EXPECT_EQ(objects.sceneController->CurrentState(), nullptr);
 
     app->Step();
-    EXPECT_EQ(recorder->Kinds(), (std::vector<Kind>{Kind::CameraReset, Kind::TitleEntry}));
+    EXPECT_EQ(recorder->Kinds(SCREEN_EVENTS), (std::vector<Kind>{Kind::CameraReset, Kind::TitleSceneEntry}));
     EXPECT_EQ(objects.sceneController->CurrentState(), Glimmet::SceneTitle::Instance());
     EXPECT_TRUE(objects.titleScreen->ActiveSelf());
     EXPECT_TRUE(objects.stateMask->ActiveSelf());
@@ -84,15 +84,15 @@ TEST_F(SceneStatesTest, TheStatesSwapTheScreensAndTheGameScreenMissesItsOwnExit)
     EXPECT_FALSE(objects.titleScreen->ActiveSelf());
     EXPECT_TRUE(objects.gameScreen->ActiveSelf());
     EXPECT_FALSE(objects.stateMask->ActiveSelf());
-    EXPECT_EQ(recorder->Kinds(), (std::vector<Kind>{Kind::GameEntry, Kind::ChangeState}));
+    EXPECT_EQ(recorder->Kinds(SCREEN_EVENTS), (std::vector<Kind>{Kind::GameSceneEntry, Kind::ChangeState}));
 
     recorder->Clear();
     ChangeState(Glimmet::SceneTitle::Instance());
     EXPECT_TRUE(objects.titleScreen->ActiveSelf());
     EXPECT_FALSE(objects.gameScreen->ActiveSelf());
     EXPECT_TRUE(objects.stateMask->ActiveSelf());
-    EXPECT_EQ(recorder->Kinds(),
-              (std::vector<Kind>{Kind::GameExit, Kind::CameraReset, Kind::TitleEntry, Kind::ChangeState}));
+    EXPECT_EQ(recorder->Kinds(SCREEN_EVENTS),
+              (std::vector<Kind>{Kind::GameSceneExit, Kind::CameraReset, Kind::TitleSceneEntry, Kind::ChangeState}));
     EXPECT_EQ(log.Texts(Engine::LogType::Exception), std::vector<std::string>{});
 }
 

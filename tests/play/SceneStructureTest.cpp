@@ -188,7 +188,7 @@ TEST(GameScene, SettingsAreReachableWithTheSceneValues)
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->CubeType(), Glimmet::CubeType::Cube4X4X4);
     EXPECT_EQ(data->LongPressThreshold(), 2.0f);
-    EXPECT_EQ(data->ShuffleCount(), Glimmet::DataManager::SHUFFLE_COUNT_INIT);
+    EXPECT_EQ(data->ShuffleCount(), 100) << "the launch shuffle count";
     for (float distance : data->CameraDistanceInGame()) {
         EXPECT_GT(distance, Glimmet::CubeValues::CUBE_OUTER_SIZE);
     }

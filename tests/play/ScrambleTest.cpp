@@ -18,6 +18,7 @@ namespace {
 
 using namespace PlayTest;
 using Glimmet::CubeType;
+using TestSupport::CUBE_EVENTS;
 
 bool Opposite(int axis1, int axis2) { return axis1 / 2 == axis2 / 2 && axis1 != axis2; }
 
@@ -59,6 +60,21 @@ TEST_P(ScrambleTest, ShuffleCountMovesOfTheLowerLayersWithNoImmediateUndo)
     }
 }
 
+// Only the move that would undo the one before is drawn again (the test
+// above): the same move twice in a row, a half turn, stays in the scramble.
+TEST_P(ScrambleTest, AMoveMayRepeatThePreviousOneExactly)
+{
+    driver.Objects().dataManager->SetShuffleCount(200);
+    driver.EnterGame();
+    const auto& moves = cube.ShuffleList();
+    ASSERT_EQ(moves.size(), 200u);
+    int repeats = 0;
+    for (std::size_t i = 1; i < moves.size(); ++i) {
+        repeats += moves[i] == moves[i - 1] ? 1 : 0;
+    }
+    EXPECT_GT(repeats, 0) << "with this seed some move repeats the one before";
+}
+
 TEST_P(ScrambleTest, TheMovesAreTheListReplayedOnASolvedCube)
 {
     driver.EnterGame();
@@ -73,13 +89,13 @@ TEST_P(ScrambleTest, TheMovesAreTheListReplayedOnASolvedCube)
 TEST_P(ScrambleTest, HappensAtOnceWithNoEventsAndLeavesTheBlocksAtRest)
 {
     driver.EnterGame();
-    EXPECT_TRUE(driver.Events().Events().empty());
+    EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty());
     auto& blocks = *cube.GetSceneObject().GetComponent<Glimmet::CubeBlocks>();
     EXPECT_FALSE(blocks.InBlockRotationAnimation());
     EXPECT_EQ(blocks.rotatorObject->GetTransform().ChildCount(), 0u);
     EXPECT_EQ(blocks.blockRoot->GetTransform().ChildCount(), static_cast<std::size_t>(n * n * n));
     driver.Step(60);
-    EXPECT_TRUE(driver.Events().Events().empty()) << "not even a completion test";
+    EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty()) << "not even a completion test";
 }
 
 TEST_P(ScrambleTest, OneMoveIsOneQuarterTurnThatUnsolvesTheCube)

@@ -8,7 +8,7 @@
 
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneGame.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/events/IBlockFinishDragHandler.h"
 #include "game/framework/events/IChangeStateHandler.h"
 #include "game/scene/FaceColliderBuilder.h"
@@ -77,9 +77,7 @@ protected:
     void StartGame(int shuffleCount)
     {
         objects.dataManager->SetShuffleCount(shuffleCount);
-        Orvane::Scenes::ISceneState* game = Glimmet::SceneGame::Instance();
-        Orvane::BroadcastExecuteEvents::Execute<Orvane::IChangeStateHandler>(
-            nullptr, [game](Orvane::IChangeStateHandler& handler, auto) { handler.OnChangeState(game); });
+        Orvane::Broadcast(&Orvane::IChangeStateHandler::OnChangeState, Glimmet::SceneGame::Instance());
     }
     glm::vec2 CenterOf(const Engine::SceneObject& object) const
     {
@@ -138,11 +136,7 @@ TEST_P(ScreenshotTest, TheCompletionPanel)
             .GetTransform()
             .Find("FaceColliders")
             ->Find(Glimmet::FaceColliderBuilder::ColliderName(static_cast<int>(undo->face), undo->x, undo->y));
-    const Glimmet::DragDirection direction = undo->direction;
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::IBlockFinishDragHandler>(
-        nullptr, [collider, direction](Orvane::IBlockFinishDragHandler& handler, auto) {
-            handler.OnBlockFinishDrag(collider, direction);
-        });
+    Orvane::Broadcast(&Orvane::IBlockFinishDragHandler::OnBlockFinishDrag, collider, undo->direction);
     app->StepFrames(170); // the turn, and 2.5 s for the OK button to land
     ASSERT_TRUE(objects.panelComplete->IsShown());
     const Engine::Bitmap picture = app->Capture();

@@ -11,6 +11,7 @@ namespace {
 
 using namespace PlayTest;
 using Glimmet::CubeType;
+using TestSupport::CUBE_EVENTS;
 
 std::vector<bool> Shown(const PlayDriver& driver)
 {
@@ -43,7 +44,7 @@ TEST(CubeSelection, TheHintPanelHidesEveryCubeAndClosingItShowsTheSameOne)
     EXPECT_FALSE(driver.Objects().cubeRoot->ActiveSelf());
     EXPECT_EQ(Shown(driver), (std::vector<bool>{false, false, false}));
     driver.FinishDrag(Glimmet::Face::Front, 0, 0, Glimmet::DragDirection::Up);
-    EXPECT_TRUE(driver.Events().Events().empty()) << "a hidden cube takes no turns";
+    EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty()) << "a hidden cube takes no turns";
     driver.CloseHintPanel();
     EXPECT_EQ(Shown(driver), (std::vector<bool>{false, true, false}));
 }

@@ -3,7 +3,7 @@
 // sound toggle, and what the title state redraws on entry.
 
 #include "tests/play/FlowDriver.h"
-#include "tests/play/FlowRecorder.h"
+#include "tests/support/CatalogueRecorder.h"
 
 #include "game/flow/CubeRadioButton.h"
 #include "game/flow/DataManager.h"
@@ -16,18 +16,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace PlayTest;
 using Glimmet::CubeType;
-using Kind = FlowRecorder::Kind;
+using TestSupport::CatalogueRecorder;
+using TestSupport::SCREEN_EVENTS;
+using Kind = CatalogueRecorder::Kind;
 
 class TitleControlsTest : public testing::Test {
 protected:
     TitleControlsTest()
     {
-        recorder = &Engine::Scene::Current()->CreateObject("FlowRecorder").AddComponent<FlowRecorder>();
+        recorder = &Engine::Scene::Current()->CreateObject("Recorder").AddComponent<CatalogueRecorder>();
     }
     ~TitleControlsTest() override { EXPECT_EQ(driver.LoggedExceptions(), ""); }
 
@@ -50,7 +53,7 @@ protected:
 
     PlayDriver driver{{CubeType::Cube3X3X3, false}};
     FlowDriver flow{driver};
-    FlowRecorder* recorder = nullptr;
+    CatalogueRecorder* recorder = nullptr;
 };
 
 TEST_F(TitleControlsTest, TheTitleOpensWithTheLaunchSettingsShown)
@@ -84,7 +87,41 @@ TEST_F(TitleControlsTest, TheStepButtonsStopAt1And200AndStillRequestTheSound)
         EXPECT_EQ(Data().ShuffleCount(), c.count) << c.button;
         EXPECT_EQ(flow.Label("ShuffleCount"), c.label) << c.button;
         EXPECT_EQ(Slider().Value(), static_cast<float>(c.count)) << c.button;
-        EXPECT_EQ(recorder->Count(Kind::UITouch), 1) << c.button;
+        EXPECT_EQ(recorder->Count(Kind::UIElementTouch), 1) << c.button;
+    }
+}
+
+// A step button asks for the UI sound first and changes the count after:
+// when the request arrives, the count and its label still hold the old
+// value.
+TEST_F(TitleControlsTest, TheStepButtonsRequestTheSoundBeforeTheyChangeTheCount)
+{
+    struct Case {
+        const char* button;
+        int before;
+        int after;
+        const char* labelBefore;
+        const char* labelAfter;
+    };
+    const Case cases[] = {
+        {"ShuffleIncrement", 100, 101, "100", "101"},
+        {"ShuffleDecrement", 101, 100, "101", "100"},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> countsHeard;
+        std::vector<std::string> labelsHeard;
+        recorder->Watch([&](const CatalogueRecorder::Event& event) {
+            if (event.kind == Kind::UIElementTouch) {
+                countsHeard.push_back(Data().ShuffleCount());
+                labelsHeard.push_back(flow.Label("ShuffleCount"));
+            }
+        });
+        flow.Tap(c.button);
+        recorder->Watch(nullptr);
+        EXPECT_EQ(countsHeard, std::vector<int>{c.before}) << c.button;
+        EXPECT_EQ(labelsHeard, std::vector<std::string>{c.labelBefore}) << c.button;
+        EXPECT_EQ(Data().ShuffleCount(), c.after) << c.button;
+        EXPECT_EQ(flow.Label("ShuffleCount"), c.labelAfter) << c.button;
     }
 }
 
@@ -129,8 +166,8 @@ TEST_F(TitleControlsTest, ASizeButtonSelectsItsSizeAndAnnouncesIt)
     EXPECT_TRUE(MarkShown(CubeType::Cube4X4X4));
     EXPECT_FALSE(MarkShown(CubeType::Cube3X3X3));
     EXPECT_FALSE(MarkShown(CubeType::Cube2X2X2));
-    ASSERT_EQ(recorder->Kinds(), (std::vector<Kind>{Kind::UITouch, Kind::CubeChange}));
-    EXPECT_EQ(recorder->Events()[1].cubeType, CubeType::Cube4X4X4);
+    ASSERT_EQ(recorder->Kinds(SCREEN_EVENTS), (std::vector<Kind>{Kind::UIElementTouch, Kind::CubeChange}));
+    EXPECT_EQ(recorder->First(Kind::CubeChange)->cubeType, CubeType::Cube4X4X4);
     EXPECT_TRUE(driver.CubeOf(CubeType::Cube4X4X4).GetSceneObject().ActiveSelf());
     EXPECT_FALSE(driver.CubeOf(CubeType::Cube3X3X3).GetSceneObject().ActiveSelf());
 }
@@ -141,11 +178,10 @@ TEST_F(TitleControlsTest, ASecondPressOnTheSelectedSizeAnnouncesItAgain)
     recorder->Clear();
     flow.Tap(name);
     flow.Tap(name);
-    EXPECT_EQ(recorder->Kinds(), (std::vector<Kind>{Kind::UITouch, Kind::CubeChange, Kind::UITouch, Kind::CubeChange}));
-    for (const FlowRecorder::Event& event : recorder->Events()) {
-        if (event.kind == Kind::CubeChange) {
-            EXPECT_EQ(event.cubeType, CubeType::Cube3X3X3);
-        }
+    EXPECT_EQ(recorder->Kinds(SCREEN_EVENTS),
+              (std::vector<Kind>{Kind::UIElementTouch, Kind::CubeChange, Kind::UIElementTouch, Kind::CubeChange}));
+    for (const CatalogueRecorder::Event& event : recorder->Of(Kind::CubeChange)) {
+        EXPECT_EQ(event.cubeType, CubeType::Cube3X3X3);
     }
     EXPECT_TRUE(MarkShown(CubeType::Cube3X3X3));
     EXPECT_FALSE(MarkShown(CubeType::Cube2X2X2));
@@ -164,7 +200,7 @@ TEST_F(TitleControlsTest, TheSoundToggleSwitchesTheSettingAndItsIconWithoutASoun
     EXPECT_TRUE(Data().IsSoundOn());
     EXPECT_TRUE(toggle.imageOn->IsActiveAndEnabled());
     EXPECT_FALSE(toggle.imageOff->IsActiveAndEnabled());
-    EXPECT_EQ(recorder->Count(Kind::UITouch), 0);
+    EXPECT_EQ(recorder->Count(Kind::UIElementTouch), 0);
 }
 
 // What changed elsewhere (the pause panel's toggle, the settings) shows when
@@ -190,6 +226,7 @@ TEST_F(TitleControlsTest, TheCubeCannotBePlayedOnTheTitleScreen)
     driver.EnterTitle();
     driver.Step();
     ASSERT_EQ(flow.Touch().Controller().RotateMode(), Glimmet::RotateController::Mode::Idle);
+    EXPECT_TRUE(flow.CoversTheScreen("StateMask"));
     const glm::vec2 sticker = flow.Touch().ScreenPoint(flow.Touch().Sticker(Glimmet::Face::Front, 1, 1).Position());
     const std::string at = std::to_string(sticker.x) + "," + std::to_string(sticker.y);
     ASSERT_NE(Engine::Probe::Query("hit", at), "null") << "a collider lies under the finger";

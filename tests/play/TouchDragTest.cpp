@@ -23,10 +23,9 @@ using Glimmet::CubeType;
 using Glimmet::DragDirection;
 using Glimmet::Face;
 using Glimmet::RotationVector;
-using InputTest::BusLog;
-using Kind = EventRecorder::Kind;
-using TouchKind = InputTest::BusLog::Kind;
+using Kind = TestSupport::EventKind;
 using Mode = Glimmet::RotateController::Mode;
+using TestSupport::TOUCH_CONTROLLER_EVENTS;
 
 TEST_F(TouchPlayTest, ATapTurnsNothingAndNeverLocks)
 {
@@ -44,9 +43,9 @@ TEST_F(TouchPlayTest, ATapTurnsNothingAndNeverLocks)
         locked = locked || touch.Controller().RotateMode() == Mode::Lock;
     }
     EXPECT_FALSE(locked);
-    EXPECT_EQ(log->Kinds(), (std::vector<TouchKind>{TouchKind::Touch, TouchKind::FinishDrag}));
-    EXPECT_EQ(log->First(TouchKind::FinishDrag)->direction, DragDirection::None);
-    EXPECT_EQ(driver.Events().Count(Kind::RotationStart), 0);
+    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch, Kind::BlockFinishDrag}));
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::None);
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 0);
     EXPECT_EQ(GridNames(), grid);
     EXPECT_EQ(touch.Controller().RotateMode(), Mode::Idle);
     ExpectWidgetsAtRest("after the tap");
@@ -76,8 +75,8 @@ TEST_P(TouchDragTableTest, TurnsTheLayerUnderTheFingerAboutTheAxisOfTheDrag)
     const auto before = GridNames();
     touch.Face(c.face);
     touch.Drag(c.face, c.x, c.y, c.direction);
-    ASSERT_EQ(driver.Events().Count(Kind::RotationStart), 1);
-    EXPECT_EQ(driver.Events().Events()[0].axis, c.axis);
+    ASSERT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1);
+    EXPECT_EQ(driver.Events().First(Kind::BlockRotationStart)->axis, c.axis);
 
     // Exactly the blocks of that layer changed places among themselves.
     const glm::vec3 axis = Glimmet::RotationVectorUtility::ConvertToVector3(c.axis);
@@ -164,8 +163,9 @@ TEST_P(TouchDragSweepTest, EveryDragTakesTheTouchedStickerTheWayOfTheDrag)
                 const glm::vec3 before = sticker.GetTransform().Position();
                 driver.Events().Clear();
                 touch.Drag(face, s.x, s.y, direction);
-                ASSERT_EQ(driver.Events().Count(Kind::RotationStart), 1) << where;
-                EXPECT_EQ(driver.Events().Events()[0].axis, Glimmet::RotationVectorUtility::GetAxis(face, direction))
+                ASSERT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1) << where;
+                EXPECT_EQ(driver.Events().First(Kind::BlockRotationStart)->axis,
+                          Glimmet::RotationVectorUtility::GetAxis(face, direction))
                     << where;
                 const glm::vec3 moved = sticker.GetTransform().Position() - before;
                 EXPECT_GT(glm::dot(moved, TouchDriver::DragVector(collider, direction)),
@@ -197,14 +197,12 @@ TEST_F(TouchPlayTest, MovingOntoUpThenBackOntoTheCentreCancelsTheDrag)
     touch.StepUntilIdle();
 
     std::vector<DragDirection> changes;
-    for (const BusLog::Entry& entry : log->Entries()) {
-        if (entry.kind == TouchKind::DirectionChange) {
-            changes.push_back(entry.direction);
-        }
+    for (const TestSupport::RecordedEvent& change : log->Of(Kind::DragDirectionChange)) {
+        changes.push_back(change.direction);
     }
     EXPECT_EQ(changes, (std::vector<DragDirection>{DragDirection::Up, DragDirection::None}));
-    EXPECT_EQ(log->Count(TouchKind::CubeRotate), 0);
-    EXPECT_EQ(log->First(TouchKind::FinishDrag)->direction, DragDirection::None);
+    EXPECT_EQ(log->Count(Kind::CubeRotate), 0);
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::None);
     EXPECT_EQ(GridNames(), grid);
     ExpectWidgetsAtRest("after the cancelled drag");
 }
@@ -219,9 +217,9 @@ TEST_F(TouchPlayTest, TheFingerMayTravelFarBeyondTheStickerWithoutLosingTheDrag)
     touch.MoveTo({static_cast<float>(Engine::Screen::Width()) - 2.0f, touch.ScreenPoint(sticker.Position()).y}, 4);
     touch.Lift();
     touch.StepUntilIdle();
-    ASSERT_EQ(log->Count(TouchKind::FinishDrag), 1);
-    EXPECT_EQ(log->First(TouchKind::FinishDrag)->direction, DragDirection::Right);
-    EXPECT_EQ(driver.Events().Count(Kind::RotationStart), 1);
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1);
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::Right);
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1);
 }
 
 // Where the finger is, in sticker widths from the touched sticker's centre
@@ -263,7 +261,7 @@ TEST_F(TouchPlayTest, AboutHalfAStickerFromTheMiddlePicksTheDirectionTheFingerWe
             touch.StepUntilIdle();
         }
     }
-    EXPECT_EQ(driver.Events().Count(Kind::RotationStart), 0);
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 0);
 }
 
 } // namespace

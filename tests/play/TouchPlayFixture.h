@@ -4,9 +4,9 @@
 // under way, a TouchDriver for the finger, and a log of what the touch
 // controller broadcasts.
 
-#include "tests/game/input/BusLog.h"
 #include "tests/play/PlaySupport.h"
 #include "tests/play/TouchDriver.h"
+#include "tests/support/CatalogueRecorder.h"
 
 #include "game/cube/play/CubeBlocks.h"
 
@@ -44,7 +44,7 @@ protected:
         driver.EnterTitle();
         driver.EnterGame();
         driver.Step();
-        log = &Engine::Scene::Current()->CreateObject("TouchLog").AddComponent<InputTest::BusLog>();
+        log = &Engine::Scene::Current()->CreateObject("TouchLog").AddComponent<TestSupport::CatalogueRecorder>();
     }
     ~TouchPlayTest() override { EXPECT_EQ(driver.LoggedExceptions(), ""); }
 
@@ -87,7 +87,8 @@ protected:
 
     PlayDriver driver;
     TouchDriver touch;
-    InputTest::BusLog* log = nullptr;
+    // Made once the game is under way: it holds only what came after.
+    TestSupport::CatalogueRecorder* log = nullptr;
 };
 
 } // namespace PlayTest

@@ -27,10 +27,9 @@ using Glimmet::CubeType;
 using Glimmet::DragDirection;
 using Glimmet::Face;
 using Glimmet::RotationVector;
-using InputTest::BusLog;
-using Kind = EventRecorder::Kind;
-using TouchKind = InputTest::BusLog::Kind;
+using Kind = TestSupport::EventKind;
 using Mode = Glimmet::RotateController::Mode;
+using TestSupport::TOUCH_CONTROLLER_EVENTS;
 
 class TouchLongPressTest : public TouchPlayTest, public testing::WithParamInterface<Face> {};
 
@@ -43,14 +42,14 @@ TEST_P(TouchLongPressTest, FiresOnTheExpectedFrameAndWaitsLockedForTheWholeCubeT
     touch.PressSticker(face, 0, 1);
     const std::uint64_t began = Engine::Time::FrameCount();
     driver.Step(expectedFrame - 1);
-    ASSERT_EQ(log->Count(TouchKind::CubeRotate), 1);
-    EXPECT_EQ(log->First(TouchKind::CubeRotate)->frame, began + static_cast<std::uint64_t>(expectedFrame) - 1);
-    EXPECT_EQ(log->First(TouchKind::CubeRotate)->face, face);
+    ASSERT_EQ(log->Count(Kind::CubeRotate), 1);
+    EXPECT_EQ(log->First(Kind::CubeRotate)->frame, began + static_cast<std::uint64_t>(expectedFrame) - 1);
+    EXPECT_EQ(log->First(Kind::CubeRotate)->face, face);
     EXPECT_EQ(touch.Gauge().imageForeground->FillAmount(), 1.0f) << "full when the press fires";
     driver.Step(2); // one more direction step, then the finish
-    ASSERT_EQ(log->Count(TouchKind::FinishDrag), 1);
-    EXPECT_EQ(log->First(TouchKind::FinishDrag)->direction, DragDirection::None);
-    EXPECT_EQ(driver.Events().Count(Kind::RotationStart), 0);
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1);
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::None);
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 0);
     ExpectWidgetsAtRest("after the long press");
 
     const bool turns = face != Face::Top;
@@ -60,8 +59,8 @@ TEST_P(TouchLongPressTest, FiresOnTheExpectedFrameAndWaitsLockedForTheWholeCubeT
     // A touch while the whole cube turns starts nothing and is never adopted.
     touch.PressSticker(Face::Top, 1, 1);
     driver.Step(turns ? 40 : 0);
-    EXPECT_EQ(driver.Events().Count(Kind::RotationFinish), turns ? 1 : 0);
-    EXPECT_EQ(log->Count(TouchKind::Touch), turns ? 1 : 2);
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationFinish), turns ? 1 : 0);
+    EXPECT_EQ(log->Count(Kind::BlockTouch), turns ? 1 : 2);
     touch.Lift();
     touch.StepUntilIdle();
     EXPECT_TRUE(BlocksMatchBuffer(Selected()));
@@ -70,7 +69,7 @@ TEST_P(TouchLongPressTest, FiresOnTheExpectedFrameAndWaitsLockedForTheWholeCubeT
     touch.Face(Face::Front);
     driver.Events().Clear();
     touch.Drag(Face::Front, 0, 0, DragDirection::Right);
-    EXPECT_EQ(driver.Events().Count(Kind::RotationStart), 1);
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1);
     EXPECT_TRUE(BlocksMatchBuffer(Selected()));
 }
 
@@ -87,12 +86,12 @@ TEST_F(TouchPlayTest, AMoveRightAfterALongPressFiresStillFinishesWithoutADirecti
     const Engine::Transform& sticker = touch.Sticker(Face::Front, 1, 1);
     touch.PressSticker(Face::Front, 1, 1);
     driver.Step(expectedFrame - 1);
-    ASSERT_EQ(log->Count(TouchKind::CubeRotate), 1);
+    ASSERT_EQ(log->Count(Kind::CubeRotate), 1);
     // The finger reaches the detector's "U" in the very next frame.
     touch.MoveTo(touch.ScreenPoint(sticker.Position() + sticker.Up() * Selected().BlockSpace()), 1);
     driver.Step();
-    ASSERT_EQ(log->Count(TouchKind::FinishDrag), 1);
-    EXPECT_EQ(log->First(TouchKind::FinishDrag)->direction, DragDirection::None);
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1);
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::None);
     EXPECT_EQ(driver.Objects().dataManager->RotationCount(), 0) << "the whole-cube turn is no move";
 }
 
@@ -106,7 +105,7 @@ TEST_F(TouchPlayTest, AReleaseSeenInTheFrameThatWouldCrossTheThresholdFinishesIn
     driver.Step(); // frame crossing - 1: the touch is reported ended
     driver.Step(); // frame crossing: no touch
     driver.Step();
-    EXPECT_EQ(log->Kinds(), (std::vector<TouchKind>{TouchKind::Touch, TouchKind::FinishDrag}));
+    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch, Kind::BlockFinishDrag}));
     EXPECT_EQ(touch.Controller().RotateMode(), Mode::Idle);
     ExpectWidgetsAtRest("after the release");
 }
@@ -134,12 +133,12 @@ TEST_F(TouchPlayTest, ATouchOverTheUIReachesNeitherTheCubeNorTheCamera)
     touch.MoveTo(TouchDriver::BesideTheCube() + glm::vec2(300.0f, 0.0f), 3);
     touch.Lift();
     driver.Step(10);
-    EXPECT_TRUE(log->Entries().empty());
+    EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
     EXPECT_EQ(driver.Objects().cameraRig->GetTransform().LocalEulerAngles(), rig);
 
     panel.SetActive(false);
     touch.PressSticker(Face::Front, 1, 1);
-    EXPECT_EQ(log->Count(TouchKind::Touch), 1) << "with the panel gone the cube answers";
+    EXPECT_EQ(log->Count(Kind::BlockTouch), 1) << "with the panel gone the cube answers";
 }
 
 TEST_F(TouchPlayTest, ATouchThatBeganWhileLockedIsNeverAdopted)
@@ -159,12 +158,12 @@ TEST_F(TouchPlayTest, ATouchThatBeganWhileLockedIsNeverAdopted)
     ASSERT_EQ(touch.Controller().RotateMode(), Mode::Idle);
     touch.MoveTo(touch.ScreenPoint(touch.Sticker(Face::Front, 2, 0).Position()), 5);
     driver.Step(150);
-    EXPECT_TRUE(log->Entries().empty());
+    EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
     ExpectWidgetsAtRest("while the old touch is held");
     touch.Lift();
     driver.Step(2);
     touch.PressSticker(Face::Front, 0, 0);
-    EXPECT_EQ(log->Count(TouchKind::Touch), 1) << "a new touch starts a drag";
+    EXPECT_EQ(log->Count(Kind::BlockTouch), 1) << "a new touch starts a drag";
 }
 
 TEST_F(TouchPlayTest, ATouchBesideTheCubeOrbitsTheCameraWhileTheControllerIsLocked)
@@ -186,7 +185,7 @@ TEST_F(TouchPlayTest, ATouchBesideTheCubeOrbitsTheCameraWhileTheControllerIsLock
     touch.Lift();
     touch.StepUntilIdle();
     EXPECT_GT(Turned(yaw, Yaw()), 30.0f);
-    EXPECT_EQ(log->Count(TouchKind::Touch), 1) << "only the drag on the sticker";
+    EXPECT_EQ(log->Count(Kind::BlockTouch), 1) << "only the drag on the sticker";
 
     // A touch on the cube never orbits, idle controller or not.
     touch.Face(Face::Front);
@@ -217,8 +216,8 @@ TEST_F(TouchPlayTest, ADragHeldAcrossTheEndOfATurnItDidNotStartGoesOn)
     EXPECT_TRUE(touch.DetectorShown());
     touch.Lift();
     driver.Step(3);
-    ASSERT_EQ(log->Count(TouchKind::FinishDrag), 1);
-    EXPECT_EQ(driver.Events().Count(Kind::RotationStart), 2) << "the drag's own turn";
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1);
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 2) << "the drag's own turn";
     touch.StepUntilIdle();
     ExpectWidgetsAtRest("after both turns");
     EXPECT_TRUE(BlocksMatchBuffer(Selected()));
@@ -236,13 +235,13 @@ TEST_F(TouchPlayTest, ADragTheCubeRefusesLeavesNothingStuck)
     touch.Lift();
     driver.Step(3);
     ASSERT_TRUE(driver.AnyTurnAnimating());
-    EXPECT_EQ(driver.Events().Count(Kind::RotationStart), 1) << "refused";
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1) << "refused";
     EXPECT_LT(touch.StepUntilIdle(), 30);
     ExpectWidgetsAtRest("after the refused drag");
     EXPECT_TRUE(BlocksMatchBuffer(Selected()));
 
     touch.Drag(Face::Front, 0, 0, DragDirection::Right);
-    EXPECT_EQ(driver.Events().Count(Kind::RotationStart), 2);
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 2);
     EXPECT_TRUE(BlocksMatchBuffer(Selected()));
 }
 

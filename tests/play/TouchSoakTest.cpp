@@ -24,6 +24,7 @@ using namespace PlayTest;
 using Glimmet::CubeType;
 using Glimmet::Face;
 using Mode = Glimmet::RotateController::Mode;
+using Kind = TestSupport::EventKind;
 
 constexpr std::uint64_t FRAMES_PER_SIZE = 5000;
 
@@ -133,11 +134,11 @@ TEST_P(TouchSoakTest, RandomPlayNeverSticksAndKeepsBlocksAndBufferAlike)
         OneGesture();
         ++gestures;
         const std::string when = "after gesture " + std::to_string(gestures);
-        if (driver.Events().Count(EventRecorder::Kind::CubeComplete) > completions) {
+        if (driver.Events().Count(Kind::CubeComplete) > completions) {
             // Solved by chance: locked for good, as it should; play again.
             driver.StepUntilRested();
             ASSERT_EQ(touch.Controller().RotateMode(), Mode::Lock) << when;
-            completions = driver.Events().Count(EventRecorder::Kind::CubeComplete);
+            completions = driver.Events().Count(Kind::CubeComplete);
             driver.ExitGame();
             driver.EnterTitle();
             driver.EnterGame();
@@ -152,9 +153,9 @@ TEST_P(TouchSoakTest, RandomPlayNeverSticksAndKeepsBlocksAndBufferAlike)
         ASSERT_EQ(touch.Gauge().imageForeground->FillAmount(), 0.0f) << when;
         ASSERT_TRUE(BlocksMatchBuffer(driver.SelectedCube())) << when;
     }
-    EXPECT_GT(driver.Events().Count(EventRecorder::Kind::RotationStart), gestures / 6) << "the play turned layers";
-    EXPECT_GT(driver.Events().Count(EventRecorder::Kind::RotationFinish),
-              driver.Events().Count(EventRecorder::Kind::RotationStart))
+    EXPECT_GT(driver.Events().Count(Kind::BlockRotationStart), gestures / 6) << "the play turned layers";
+    EXPECT_GT(driver.Events().Count(Kind::BlockRotationFinish),
+              driver.Events().Count(Kind::BlockRotationStart))
         << "and the whole cube";
 }
 

@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,7 +29,8 @@ using Glimmet::CubeType;
 using Glimmet::DragDirection;
 using Glimmet::Face;
 using Glimmet::RotationVector;
-using Kind = EventRecorder::Kind;
+using Kind = TestSupport::EventKind;
+using TestSupport::CUBE_EVENTS;
 
 // 0.3 s at 60 frames a second, plus the frame in which the tween joins.
 constexpr int QUARTER_TURN_FRAMES = 19;
@@ -83,15 +88,16 @@ using ThreeByThreeTurnTest = TurnTest;
 TEST_P(ThreeByThreeTurnTest, DragUpOnFront21TurnsLayer2AboutRightOver03Seconds)
 {
     driver.FinishDrag(Face::Front, 2, 1, DragDirection::Up);
-    ASSERT_EQ(driver.Events().Kinds(), std::vector<Kind>{Kind::RotationStart});
-    EXPECT_EQ(driver.Events().Events()[0].axis, RotationVector::Right);
+    ASSERT_EQ(driver.Events().Kinds(CUBE_EVENTS), std::vector<Kind>{Kind::BlockRotationStart});
+    EXPECT_EQ(driver.Events().First(Kind::BlockRotationStart)->axis, RotationVector::Right);
     Glimmet::ColorBuffer expected(3);
     expected.RotateColorBuffer(RotationVector::Right, 2);
     EXPECT_EQ(Buffer(), CubeReader::BufferColors(expected)) << "the sticker buffer turns at once";
     EXPECT_EQ(Blocks().rotatorObject->GetTransform().ChildCount(), 9u);
 
     EXPECT_EQ(driver.StepUntilRested(), QUARTER_TURN_FRAMES);
-    EXPECT_EQ(driver.Events().Kinds(), (std::vector<Kind>{Kind::RotationStart, Kind::RotationFinish}));
+    EXPECT_EQ(driver.Events().Kinds(CUBE_EVENTS),
+              (std::vector<Kind>{Kind::BlockRotationStart, Kind::BlockRotationFinish}));
     EXPECT_TRUE(BlocksMatchBuffer(Selected()));
     for (int y = 0; y < 3; ++y) {
         EXPECT_EQ(Selected().GetColorBuffer()(static_cast<int>(Face::Top), 2, y), static_cast<int>(Face::Front))
@@ -102,6 +108,34 @@ TEST_P(ThreeByThreeTurnTest, DragUpOnFront21TurnsLayer2AboutRightOver03Seconds)
     EXPECT_EQ(Blocks().rotatorObject->GetTransform().ChildCount(), 0u);
 }
 
+// The angle follows quadratic ease-in-out over the 0.3 s: a quarter of the
+// way in time an eighth of the way in angle, half way at half the time, and
+// symmetric on the way out. Frames of 0.075 s land on those times; the first
+// frame after the drag only lets the tween join.
+TEST_P(ThreeByThreeTurnTest, TheTurnEasesInAndOutQuadratically)
+{
+    driver.FinishDrag(Face::Front, 2, 1, DragDirection::Up);
+    ASSERT_GT(Blocks().rotatorObject->GetTransform().ChildCount(), 0u);
+    const Engine::Transform& block = Blocks().rotatorObject->GetTransform().GetChild(0);
+    const glm::quat start = block.Rotation();
+    // The angle of the block's rotation since the drag, in degrees.
+    const auto turned = [&] {
+        const glm::quat q = block.Rotation() * glm::inverse(start);
+        return glm::degrees(2.0f * std::atan2(glm::length(glm::vec3(q.x, q.y, q.z)), std::fabs(q.w)));
+    };
+    constexpr float FRAME = 0.075f;
+    driver.StepWithFrameTime(FRAME, 1);
+    EXPECT_NEAR(turned(), 0.0f, 0.01f) << "the frame the tween joins in";
+    const float expected[] = {11.25f, 45.0f, 78.75f}; // at 0.075 s, 0.15 s, 0.225 s
+    for (const float angle : expected) {
+        driver.StepWithFrameTime(FRAME, 1);
+        EXPECT_NEAR(turned(), angle, 0.01f);
+    }
+    driver.StepWithFrameTime(FRAME, 1);
+    EXPECT_FALSE(driver.AnyTurnAnimating()) << "over at 0.3 s";
+    EXPECT_NEAR(turned(), 90.0f, 0.01f);
+}
+
 TEST_P(ThreeByThreeTurnTest, ATapChangesNothing)
 {
     driver.EnterGame();
@@ -109,7 +143,7 @@ TEST_P(ThreeByThreeTurnTest, ATapChangesNothing)
     const auto grid = Grid();
     driver.FinishDrag(Face::Front, 1, 1, DragDirection::None);
     driver.Step(30);
-    EXPECT_TRUE(driver.Events().Events().empty());
+    EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty());
     EXPECT_EQ(Buffer(), buffer);
     EXPECT_EQ(Grid(), grid);
 }
@@ -135,8 +169,9 @@ TEST_P(TurnTest, EveryDragMovesTheTouchedStickerTheWayOfTheDrag)
                     const glm::vec3 drag(CubeGeometry::DragVector(face, direction));
                     EXPECT_GT(glm::dot(moved, drag), 0.1f * Selected().BlockSpace())
                         << collider.GetSceneObject().Name() << " dragged " << static_cast<int>(direction);
-                    ASSERT_EQ(driver.Events().Count(Kind::RotationStart), 1);
-                    EXPECT_EQ(driver.Events().Events()[0].axis, Glimmet::RotationVectorUtility::GetAxis(face, direction));
+                    ASSERT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1);
+                    EXPECT_EQ(driver.Events().First(Kind::BlockRotationStart)->axis,
+                              Glimmet::RotationVectorUtility::GetAxis(face, direction));
                 }
             }
             ASSERT_TRUE(BlocksMatchBuffer(Selected()));
@@ -171,7 +206,7 @@ TEST_P(TurnTest, ALongPressBringsThePressedFaceToTheTop)
         driver.Events().Clear();
         driver.LongPress(c.face);
         EXPECT_EQ(driver.StepUntilRested() + 1, c.frames) << "face " << static_cast<int>(c.face);
-        EXPECT_EQ(driver.Events().Kinds(), std::vector<Kind>{Kind::RotationFinish});
+        EXPECT_EQ(driver.Events().Kinds(CUBE_EVENTS), std::vector<Kind>{Kind::BlockRotationFinish});
         EXPECT_EQ(Buffer(), CubeReader::BufferColors(expected));
         ASSERT_TRUE(BlocksMatchBuffer(Selected()));
         // What the pressed face showed is now on Top, as a whole.
@@ -192,7 +227,7 @@ TEST_P(TurnTest, ALongPressOnTopDoesNothing)
     const auto grid = Grid();
     driver.LongPress(Face::Top);
     driver.Step(60);
-    EXPECT_TRUE(driver.Events().Events().empty());
+    EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty());
     EXPECT_EQ(Buffer(), buffer);
     EXPECT_EQ(Grid(), grid);
 }
@@ -202,7 +237,7 @@ TEST_P(TurnTest, AWholeCubeTurnOfASolvedCubeAnnouncesCompletionAgain)
 {
     driver.LongPress(Face::Left);
     driver.StepUntilRested();
-    EXPECT_EQ(driver.Events().Kinds(), (std::vector<Kind>{Kind::CubeComplete, Kind::RotationFinish}));
+    EXPECT_EQ(driver.Events().Kinds(CUBE_EVENTS), (std::vector<Kind>{Kind::CubeComplete, Kind::BlockRotationFinish}));
     const auto shown = CubeReader::ShownColors(Selected());
     for (int i = 0; i < n * n; ++i) {
         EXPECT_EQ(shown[static_cast<std::size_t>(4 * n * n + i)], static_cast<int>(Face::Left));
@@ -233,8 +268,8 @@ TEST_P(TurnTest, TurnsRequestedWhileATurnAnimatesAreRefused)
         EXPECT_EQ(Blocks().rotatorObject->GetTransform().ChildCount(), turning);
         driver.StepUntilRested();
         driver.Step(40);
-        EXPECT_EQ(driver.Events().Count(Kind::RotationStart), firstIsWholeCube ? 0 : 1);
-        EXPECT_EQ(driver.Events().Count(Kind::RotationFinish), 1);
+        EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), firstIsWholeCube ? 0 : 1);
+        EXPECT_EQ(driver.Events().Count(Kind::BlockRotationFinish), 1);
         EXPECT_EQ(Buffer(), buffer) << "the sticker buffer had turned at the start already";
         EXPECT_TRUE(BlocksMatchBuffer(Selected()));
     }

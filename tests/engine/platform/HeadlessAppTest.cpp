@@ -58,7 +58,7 @@ TEST_F(HeadlessAppTest, LoadsTheSceneOnTheFirstStepAndRunsOneUpdatePerFrame)
     EXPECT_TRUE(scene.IsLoaded());
     EXPECT_EQ(watcher.updates, 3);
     EXPECT_EQ(Engine::Time::FrameCount(), 3u);
-    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), HeadlessApp::DefaultFrameSeconds);
+    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 1.0f / 60.0f) << "the default frame time";
 }
 
 TEST_F(HeadlessAppTest, PointerEventsBetweenFramesReachUpdatesOfTheNextFrameAndTheTouchLog)

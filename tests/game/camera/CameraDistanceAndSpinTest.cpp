@@ -1,7 +1,7 @@
 #include "game/camera/CameraAutoRotation.h"
 #include "game/camera/CameraDistanceController.h"
 #include "game/flow/DataManager.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/events/ICubeChangeHandler.h"
 #include "game/framework/events/ICubeCompleteHandler.h"
 #include "game/framework/events/IGameSceneEntryHandler.h"
@@ -20,31 +20,12 @@ namespace {
 
 using Glimmet::CubeType;
 
-void SendTitleSceneEntry()
-{
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::ITitleSceneEntryHandler>(
-        nullptr, [](Orvane::ITitleSceneEntryHandler& handler, auto) { handler.OnTitleSceneEntry(); });
-}
-
-void SendGameSceneEntry()
-{
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::IGameSceneEntryHandler>(
-        nullptr, [](Orvane::IGameSceneEntryHandler& handler, auto) { handler.OnGameSceneEntry(); });
-}
-
-void SendCubeComplete()
-{
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::ICubeCompleteHandler>(
-        nullptr, [](Orvane::ICubeCompleteHandler& handler, auto) { handler.OnCubeComplete(); });
-}
-
 // What a size button does: store the size, then announce another one, to
 // show the stored one counts.
 void ChooseCube(Glimmet::DataManager& data, CubeType type)
 {
     data.SetCubeType(type);
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::ICubeChangeHandler>(
-        nullptr, [](Orvane::ICubeChangeHandler& handler, auto) { handler.OnCubeChange(CubeType::Cube2X2X2); });
+    Orvane::Broadcast(&Orvane::ICubeChangeHandler::OnCubeChange, CubeType::Cube2X2X2);
 }
 
 // A rig with the distance and spin components, and the settings they read.
@@ -84,18 +65,18 @@ protected:
 
 TEST_F(CameraDistanceAndSpinTest, TheCameraStandsAtTheDistanceOfTheSelectedSizeForEachScreen)
 {
-    SendTitleSceneEntry();
+    Orvane::Broadcast(&Orvane::ITitleSceneEntryHandler::OnTitleSceneEntry);
     EXPECT_EQ(CameraPosition(), glm::vec3(0.0f, 0.0f, -11.0f)) << "title entry, 3×3×3";
     ChooseCube(*data, CubeType::Cube4X4X4);
     EXPECT_EQ(CameraPosition(), glm::vec3(0.0f, 0.0f, -12.0f)) << "a size change moves it at once";
     ChooseCube(*data, CubeType::Cube4X4X4);
     EXPECT_EQ(CameraPosition(), glm::vec3(0.0f, 0.0f, -12.0f)) << "the same size again";
-    SendGameSceneEntry();
+    Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
     EXPECT_EQ(CameraPosition(), glm::vec3(0.0f, 0.0f, -9.0f)) << "game entry, in-game distance";
-    SendCubeComplete();
+    Orvane::Broadcast(&Orvane::ICubeCompleteHandler::OnCubeComplete);
     EXPECT_EQ(CameraPosition(), glm::vec3(0.0f, 0.0f, -9.0f)) << "completion leaves it";
     ChooseCube(*data, CubeType::Cube2X2X2);
-    SendTitleSceneEntry();
+    Orvane::Broadcast(&Orvane::ITitleSceneEntryHandler::OnTitleSceneEntry);
     EXPECT_EQ(CameraPosition(), glm::vec3(0.0f, 0.0f, -10.0f));
 }
 
@@ -105,7 +86,7 @@ TEST_F(CameraDistanceAndSpinTest, TheSpinTurnsFiveDegreesPerSecondWhateverTheFra
     app.StepFrames(30);
     EXPECT_EQ(Yaw(), 0.0f) << "off at creation";
 
-    SendTitleSceneEntry();
+    Orvane::Broadcast(&Orvane::ITitleSceneEntryHandler::OnTitleSceneEntry);
     EXPECT_TRUE(spin->IsAutoRotation());
     for (int i = 0; i < 64; ++i) {
         app.Step(1.0f / 64.0f);
@@ -116,10 +97,10 @@ TEST_F(CameraDistanceAndSpinTest, TheSpinTurnsFiveDegreesPerSecondWhateverTheFra
     }
     EXPECT_NEAR(Yaw(), 15.0f, 1e-3f) << "two more at 10 frames per second";
 
-    SendGameSceneEntry();
+    Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
     app.StepFrames(60);
     EXPECT_NEAR(Yaw(), 15.0f, 1e-3f) << "stopped for play";
-    SendCubeComplete();
+    Orvane::Broadcast(&Orvane::ICubeCompleteHandler::OnCubeComplete);
     for (int i = 0; i < 72 * 4; ++i) {
         app.Step(0.25f);
     }

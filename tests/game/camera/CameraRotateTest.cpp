@@ -1,5 +1,5 @@
 #include "game/camera/CameraRotate.h"
-#include "game/framework/BroadcastExecuteEvents.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/events/ICubeCompleteHandler.h"
 #include "game/framework/events/IGameSceneEntryHandler.h"
 #include "game/framework/events/ITitleSceneEntryHandler.h"
@@ -28,24 +28,8 @@ using Mode = Glimmet::CameraRotate::Mode;
 constexpr float HOME_PITCH = 30.0f;
 constexpr float HOME_YAW = 20.0f;
 constexpr int SCREEN_WIDTH = 1080;
-
-void SendTitleSceneEntry()
-{
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::ITitleSceneEntryHandler>(
-        nullptr, [](Orvane::ITitleSceneEntryHandler& handler, auto) { handler.OnTitleSceneEntry(); });
-}
-
-void SendGameSceneEntry()
-{
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::IGameSceneEntryHandler>(
-        nullptr, [](Orvane::IGameSceneEntryHandler& handler, auto) { handler.OnGameSceneEntry(); });
-}
-
-void SendCubeComplete()
-{
-    Orvane::BroadcastExecuteEvents::Execute<Orvane::ICubeCompleteHandler>(
-        nullptr, [](Orvane::ICubeCompleteHandler& handler, auto) { handler.OnCubeComplete(); });
-}
+// The pitch is held within ±55 degrees.
+constexpr float PITCH_LIMIT_DEGREES = 55.0f;
 
 // The angle from a to b in degrees, the short way round (-180, 180].
 float Turned(float a, float b)
@@ -93,7 +77,7 @@ protected:
     // The orbit made idle by game-scene entry.
     void MakeIdle()
     {
-        SendGameSceneEntry();
+        Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
         Step();
         ASSERT_EQ(orbit->GetMode(), Mode::Idle);
     }
@@ -162,17 +146,17 @@ TEST_F(CameraRotateTest, ThePitchIsHeldAtTheLimitAndLeavesItAtOnce)
     TouchBeside();
     Move(0.0f, -SCREEN_WIDTH / 2.0f); // finger down: asks for 180 degrees more pitch
     Step(20);
-    EXPECT_EQ(Pitch(), CameraRotate::PITCH_LIMIT);
-    EXPECT_NEAR(orbit->rotateX->LocalEulerAngles().x, CameraRotate::PITCH_LIMIT, 1e-3f);
+    EXPECT_EQ(Pitch(), PITCH_LIMIT_DEGREES);
+    EXPECT_NEAR(orbit->rotateX->LocalEulerAngles().x, PITCH_LIMIT_DEGREES, 1e-3f);
 
     Move(0.0f, SCREEN_WIDTH / 36.0f); // finger up: 10 degrees less
     Step();
-    EXPECT_NEAR(Pitch(), CameraRotate::PITCH_LIMIT - 8.0f, 1e-3f) << "the surplus was absorbed";
+    EXPECT_NEAR(Pitch(), PITCH_LIMIT_DEGREES - 8.0f, 1e-3f) << "the surplus was absorbed";
     Step(10);
     Move(0.0f, SCREEN_WIDTH); // a full turn the other way
     Step(20);
-    EXPECT_EQ(Pitch(), -CameraRotate::PITCH_LIMIT);
-    EXPECT_NEAR(orbit->rotateX->LocalEulerAngles().x, 360.0f - CameraRotate::PITCH_LIMIT, 1e-3f);
+    EXPECT_EQ(Pitch(), -PITCH_LIMIT_DEGREES);
+    EXPECT_NEAR(orbit->rotateX->LocalEulerAngles().x, 360.0f - PITCH_LIMIT_DEGREES, 1e-3f);
 }
 
 TEST_F(CameraRotateTest, TheYawHasNoLimit)
@@ -229,7 +213,7 @@ TEST_F(CameraRotateTest, ATouchOverTheUIChangesNothingAndSkipsThatFramesSteps)
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
     cover.AddComponent<Engine::Image>();
-    SendCubeComplete(); // requests Lock in this frame
+    Orvane::Broadcast(&Orvane::ICubeCompleteHandler::OnCubeComplete); // requests Lock in this frame
     const float yawBefore = Yaw();
     const glm::vec2 before = orbit->RotationAngle();
     TouchBeside();
@@ -249,7 +233,7 @@ TEST_F(CameraRotateTest, SceneEntriesResetTheRigButLeaveTheOrbitEasingOut)
     Release();
     ASSERT_NE(orbit->RotationAngle(), glm::vec2(0.0f));
 
-    SendTitleSceneEntry();
+    Orvane::Broadcast(&Orvane::ITitleSceneEntryHandler::OnTitleSceneEntry);
     EXPECT_NEAR(Turned(HOME_YAW, Yaw()), 0.0f, 1e-3f) << "reset at once";
     EXPECT_EQ(orbit->CurrentAngle(), orbit->HomePosition());
     const glm::vec2 outstanding = orbit->RotationAngle();
@@ -273,7 +257,7 @@ TEST_F(CameraRotateTest, AfterCompletionTheRigKeepsItsOrientationAndIgnoresTouch
     Step(10);
     Release();
     const float yaw = Yaw();
-    SendCubeComplete();
+    Orvane::Broadcast(&Orvane::ICubeCompleteHandler::OnCubeComplete);
     Step();
     EXPECT_EQ(orbit->GetMode(), Mode::Lock);
     TouchBeside();

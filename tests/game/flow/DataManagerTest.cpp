@@ -49,7 +49,7 @@ TEST(DataManagerTest, TheCreationStepSetsTheLaunchValuesAndTheFrameRate)
     scene.Load();
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
     EXPECT_TRUE(settings.IsSoundOn());
-    EXPECT_EQ(settings.ShuffleCount(), DataManager::SHUFFLE_COUNT_INIT);
+    EXPECT_EQ(settings.ShuffleCount(), 100) << "the launch shuffle count";
     EXPECT_EQ(settings.CubeType(), CubeType::Cube3X3X3);
     EXPECT_EQ(settings.RotationCount(), 0);
     EXPECT_EQ(settings.ClearTime(), 0.0f);

@@ -1,4 +1,8 @@
+#include "tests/support/CatalogueRecorder.h"
+
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/BroadcastExecuteEvents.h"
 #include "game/framework/BroadcastReceivers.h"
 #include "game/framework/IScene.h"
@@ -134,6 +138,67 @@ TEST(CatalogueTest, EachEventReachesItsOwnOperationWithTheArgumentsTheSenderBoun
                                   "UITouch 1",
                                   "CameraRotate 2.000000",
                               }));
+}
+
+// The tests' recorder hears each operation of the catalogue, in the order
+// sent, with its payload and the frame it came in.
+TEST(CatalogueTest, TheRecorderHearsEveryOperationWithItsPayload)
+{
+    struct AnyState : Scenes::ISceneState {
+        void Entry() override {}
+        void Exit() override {}
+    } state;
+    using Kind = TestSupport::EventKind;
+    Engine::Scene scene;
+    const auto& recorder = scene.CreateObject("recorder").AddComponent<TestSupport::CatalogueRecorder>();
+    Engine::Transform* collider = &scene.CreateObject("F_12").GetTransform();
+    scene.Load();
+
+    Broadcast(&IBlockFinishDragHandler::OnBlockFinishDrag, collider, DragDirection::Left);
+    Broadcast(&IBlockRotationFinishHandler::OnBlockRotationFinish);
+    Broadcast(&IBlockRotationStartHandler::OnBlockRotationStart, RotationVector::Back);
+    Broadcast(&IBlockTouchHandler::OnBlockTouch, collider);
+    Broadcast(&ICameraResetHandler::OnCameraReset);
+    Broadcast(&ICameraRotateHandler::OnCameraRotate, glm::vec2(1.0f, -2.0f));
+    Broadcast(&IChangeStateHandler::OnChangeState, &state);
+    Broadcast(&ICompletePanelOpenHandler::OnCompletePanelOpen);
+    Broadcast(&ICubeChangeHandler::OnCubeChange, CubeType::Cube4X4X4);
+    Broadcast(&ICubeCompleteHandler::OnCubeComplete);
+    Broadcast(&ICubeRotateHandler::OnCubeRotate, Face::Bottom);
+    Broadcast(&IDragDirectionChangeHandler::OnDragDirectionChange, nullptr, DragDirection::Up);
+    Broadcast(&IGameSceneEntryHandler::OnGameSceneEntry);
+    Broadcast(&IGameSceneExitHandler::OnGameSceneExit);
+    Broadcast(&IHelpPanelOpenHandler::OnHelpPanelOpen);
+    Broadcast(&IHintBarCloseHandler::OnHintBarClose);
+    Broadcast(&IHintPanelCloseHandler::OnHintPanelClose);
+    Broadcast(&IHintPanelOpenHandler::OnHintPanelOpen);
+    Broadcast(&::IPausePanelOpenHandler::OnPausePanelOpen);
+    Broadcast(&IPinButtonClickHandler::OnHintPinButtonClick, 3);
+    Broadcast(&ISceneTransition::GoTitleScene);
+    Broadcast(&ISceneTransition::GoGameScene);
+    Broadcast(&ITitleSceneEntryHandler::OnTitleSceneEntry);
+    Broadcast(&IUIElementTouchHandler::OnUIElementTouch, UIElementTouchType::Cancel);
+
+    std::vector<Kind> every;
+    for (int kind = 0; kind < TestSupport::EVENT_KIND_COUNT; ++kind) {
+        every.push_back(static_cast<Kind>(kind));
+    }
+    ASSERT_EQ(recorder.Kinds(), every);
+    for (const TestSupport::RecordedEvent& event : recorder.Events()) {
+        EXPECT_EQ(event.frame, Engine::Time::FrameCount()) << TestSupport::NameOf(event.kind);
+    }
+    EXPECT_EQ(recorder.First(Kind::BlockFinishDrag)->collider, "F_12");
+    EXPECT_EQ(recorder.First(Kind::BlockFinishDrag)->direction, DragDirection::Left);
+    EXPECT_EQ(recorder.First(Kind::BlockRotationStart)->axis, RotationVector::Back);
+    EXPECT_EQ(recorder.First(Kind::BlockTouch)->collider, "F_12");
+    EXPECT_EQ(recorder.First(Kind::CameraRotate)->cameraAngle, glm::vec2(1.0f, -2.0f));
+    EXPECT_EQ(recorder.First(Kind::ChangeState)->state, &state);
+    EXPECT_EQ(recorder.First(Kind::CubeChange)->cubeType, CubeType::Cube4X4X4);
+    EXPECT_EQ(recorder.First(Kind::CubeRotate)->face, Face::Bottom);
+    EXPECT_EQ(recorder.First(Kind::DragDirectionChange)->collider, "(none)");
+    EXPECT_EQ(recorder.First(Kind::DragDirectionChange)->direction, DragDirection::Up);
+    EXPECT_EQ(recorder.First(Kind::PinButtonClick)->hint, 3);
+    EXPECT_EQ(recorder.First(Kind::UIElementTouch)->touchType, UIElementTouchType::Cancel);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/framework/Broadcast.h"
 #include "game/framework/BroadcastExecuteEvents.h"
 #include "game/framework/BroadcastReceivers.h"
 #include "game/framework/SceneController.h"
@@ -87,11 +88,7 @@ using Orvane::BroadcastExecuteEvents;
 using Orvane::IChangeStateHandler;
 using Orvane::Scenes::ISceneState;
 
-void ChangeState(ISceneState* newState)
-{
-    BroadcastExecuteEvents::Execute<IChangeStateHandler>(
-        nullptr, [newState](IChangeStateHandler& h, auto) { h.OnChangeState(newState); });
-}
+void ChangeState(ISceneState* newState) { Orvane::Broadcast(&IChangeStateHandler::OnChangeState, newState); }
 
 class SceneStateTest : public ::testing::Test {
 protected:

@@ -1,6 +1,10 @@
-#include "tests/game/input/BusLog.h"
+#include "tests/support/CatalogueRecorder.h"
 
 #include "game/flow/DataManager.h"
+#include "game/framework/Broadcast.h"
+#include "game/framework/events/IBlockRotationFinishHandler.h"
+#include "game/framework/events/ICubeCompleteHandler.h"
+#include "game/framework/events/IGameSceneEntryHandler.h"
 #include "game/input/RotateController.h"
 
 #include "engine/core/Scene.h"
@@ -26,8 +30,9 @@ namespace {
 using Glimmet::DragDirection;
 using Glimmet::Face;
 using Glimmet::RotateController;
-using InputTest::BusLog;
-using Kind = InputTest::BusLog::Kind;
+using TestSupport::CatalogueRecorder;
+using TestSupport::TOUCH_CONTROLLER_EVENTS;
+using Kind = CatalogueRecorder::Kind;
 using Mode = Glimmet::RotateController::Mode;
 
 // A frame time exact in binary: 128 frames add up to exactly 2 seconds, so
@@ -52,7 +57,7 @@ protected:
         cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
         camera = &cameraObject.AddComponent<Engine::Camera>();
         controller = &scene.CreateObject("Controller").AddComponent<RotateController>();
-        log = &scene.CreateObject("Log").AddComponent<BusLog>();
+        log = &scene.CreateObject("Log").AddComponent<CatalogueRecorder>();
         sticker = &Collider("Face012", {0.0f, 0.0f, 0.0f});
         up = &Collider("U", {0.0f, 2.0f, 0.0f});
         right = &Collider("R", {2.0f, 0.0f, 0.0f});
@@ -85,7 +90,7 @@ protected:
     // Game-scene entry, applied.
     void MakeIdle()
     {
-        InputTest::SendGameSceneEntry();
+        Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
         Step();
         ASSERT_EQ(controller->RotateMode(), Mode::Idle);
     }
@@ -102,7 +107,7 @@ protected:
     Engine::Scene scene;
     Engine::Camera* camera = nullptr;
     RotateController* controller = nullptr;
-    BusLog* log = nullptr;
+    CatalogueRecorder* log = nullptr;
     Engine::Transform* sticker = nullptr;
     Engine::Transform* up = nullptr;
     Engine::Transform* right = nullptr;
@@ -115,11 +120,11 @@ TEST_F(RotateControllerTest, TouchesAreIgnoredUntilTheFirstGameSceneEntry)
     EXPECT_EQ(controller->RotateMode(), Mode::Lock);
     BeginDrag();
     Step(3);
-    EXPECT_TRUE(log->Entries().empty());
+    EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
 
     Release();
     Step(2);
-    InputTest::SendGameSceneEntry();
+    Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
     EXPECT_EQ(controller->RotateMode(), Mode::Lock) << "the handler only requests the mode";
     EXPECT_EQ(controller->RotateModeNext(), Mode::Idle);
     Step();
@@ -131,8 +136,8 @@ TEST_F(RotateControllerTest, ATapFinishesWithoutDirectionOneFrameAfterTheRelease
 {
     MakeIdle();
     const std::uint64_t touched = BeginDrag();
-    EXPECT_EQ(log->Kinds(), (std::vector<Kind>{Kind::Touch}));
-    EXPECT_EQ(log->First(Kind::Touch)->collider, "Face012");
+    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch}));
+    EXPECT_EQ(log->First(Kind::BlockTouch)->collider, "Face012");
     EXPECT_EQ(controller->RotateMode(), Mode::SelectDirection) << "in the frame the drag began";
     EXPECT_EQ(controller->PressTime(), FRAME) << "that frame already counts towards the long press";
 
@@ -145,12 +150,12 @@ TEST_F(RotateControllerTest, ATapFinishesWithoutDirectionOneFrameAfterTheRelease
         Step();
         passedLock = passedLock || controller->RotateMode() == Mode::Lock;
     }
-    ASSERT_EQ(log->Kinds(), (std::vector<Kind>{Kind::Touch, Kind::FinishDrag}));
-    const BusLog::Entry finish = *log->First(Kind::FinishDrag);
+    ASSERT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch, Kind::BlockFinishDrag}));
+    const CatalogueRecorder::Event finish = *log->First(Kind::BlockFinishDrag);
     EXPECT_EQ(finish.frame, released + 2) << "no touch is seen one frame after the release; the finish follows";
     EXPECT_EQ(finish.direction, DragDirection::None);
     EXPECT_EQ(finish.collider, "Face012");
-    EXPECT_EQ(log->First(Kind::Touch)->frame, touched);
+    EXPECT_EQ(log->First(Kind::BlockTouch)->frame, touched);
     EXPECT_FALSE(passedLock);
     EXPECT_EQ(controller->RotateMode(), Mode::Idle);
 }
@@ -175,16 +180,14 @@ TEST_F(RotateControllerTest, TheColliderUnderTheFingerNamesTheDirectionAndAnyOth
     Step(4);
 
     std::vector<DragDirection> changes;
-    for (const BusLog::Entry& entry : log->Entries()) {
-        if (entry.kind == Kind::DirectionChange) {
-            changes.push_back(entry.direction);
-            EXPECT_EQ(entry.collider, "Face012") << "changes carry the collider the drag began on";
-        }
+    for (const CatalogueRecorder::Event& change : log->Of(Kind::DragDirectionChange)) {
+        changes.push_back(change.direction);
+        EXPECT_EQ(change.collider, "Face012") << "changes carry the collider the drag began on";
     }
     EXPECT_EQ(changes, (std::vector<DragDirection>{DragDirection::Up, DragDirection::Right, DragDirection::None}));
     EXPECT_EQ(log->Count(Kind::CubeRotate), 0) << "the first change ends the long-press timing";
-    ASSERT_EQ(log->Count(Kind::FinishDrag), 1);
-    EXPECT_EQ(log->First(Kind::FinishDrag)->direction, DragDirection::None);
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1);
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::None);
     EXPECT_EQ(controller->RotateMode(), Mode::Idle);
 }
 
@@ -196,16 +199,16 @@ TEST_F(RotateControllerTest, ADragWithADirectionWaitsLockedForTheTurnToEnd)
     Step();
     Release();
     Step(3);
-    ASSERT_EQ(log->Count(Kind::FinishDrag), 1);
-    EXPECT_EQ(log->First(Kind::FinishDrag)->direction, DragDirection::Up);
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1);
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::Up);
     EXPECT_EQ(controller->RotateMode(), Mode::Lock);
 
     BeginDrag();
     Step(2);
-    EXPECT_EQ(log->Count(Kind::Touch), 1) << "locked: a touch on the cube starts nothing";
+    EXPECT_EQ(log->Count(Kind::BlockTouch), 1) << "locked: a touch on the cube starts nothing";
     Release();
     Step(2);
-    InputTest::SendBlockRotationFinish();
+    Orvane::Broadcast(&Orvane::IBlockRotationFinishHandler::OnBlockRotationFinish);
     Step();
     EXPECT_EQ(controller->RotateMode(), Mode::Idle);
 }
@@ -213,16 +216,16 @@ TEST_F(RotateControllerTest, ADragWithADirectionWaitsLockedForTheTurnToEnd)
 TEST_F(RotateControllerTest, ATouchThatBeganWhileLockedIsNeverAdopted)
 {
     BeginDrag(); // locked: before the first game-scene entry
-    InputTest::SendGameSceneEntry();
+    Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
     Step();
     ASSERT_EQ(controller->RotateMode(), Mode::Idle);
     MoveTo(*up);
     Step(FRAMES_TO_THRESHOLD + 5);
-    EXPECT_TRUE(log->Entries().empty()) << "only a touch in its first frame starts a drag";
+    EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty()) << "only a touch in its first frame starts a drag";
     Release();
     Step(2);
     BeginDrag();
-    EXPECT_EQ(log->Count(Kind::Touch), 1) << "a new touch does";
+    EXPECT_EQ(log->Count(Kind::BlockTouch), 1) << "a new touch does";
 }
 
 TEST_F(RotateControllerTest, ATouchOverTheUIIsIgnoredAndPostponesThePendingMode)
@@ -238,9 +241,9 @@ TEST_F(RotateControllerTest, ATouchOverTheUIIsIgnoredAndPostponesThePendingMode)
     MakeIdle();
 
     Press(*sticker);
-    InputTest::SendCubeComplete(); // requests Lock in the same frame
+    Orvane::Broadcast(&Orvane::ICubeCompleteHandler::OnCubeComplete); // requests Lock in the same frame
     Step();
-    EXPECT_TRUE(log->Entries().empty());
+    EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
     EXPECT_EQ(controller->RotateMode(), Mode::Idle) << "the frame ended before the pending mode";
     EXPECT_EQ(controller->RotateModeNext(), Mode::Lock);
     Step();
@@ -270,7 +273,7 @@ TEST_P(RotateControllerLongPressTest, FiresInTheFirstFrameStrictlyAboveTheThresh
     const std::uint64_t touched = BeginDrag();
     Step(FRAMES_TO_THRESHOLD); // still held
     ASSERT_EQ(log->Count(Kind::CubeRotate), 1);
-    const BusLog::Entry rotate = *log->First(Kind::CubeRotate);
+    const CatalogueRecorder::Event rotate = *log->First(Kind::CubeRotate);
     EXPECT_EQ(rotate.frame, touched + FRAMES_TO_THRESHOLD) << "exactly 2 s is not above the threshold";
     EXPECT_EQ(rotate.face, c.face);
     EXPECT_FALSE(controller->MeasuringPressTime());
@@ -278,9 +281,10 @@ TEST_P(RotateControllerLongPressTest, FiresInTheFirstFrameStrictlyAboveTheThresh
     Step(); // one more direction step, then RotateBlock
     EXPECT_EQ(controller->RotateMode(), Mode::RotateBlock);
     Step();
-    ASSERT_EQ(log->Kinds(), (std::vector<Kind>{Kind::Touch, Kind::CubeRotate, Kind::FinishDrag}));
-    EXPECT_EQ(log->First(Kind::FinishDrag)->frame, rotate.frame + 2);
-    EXPECT_EQ(log->First(Kind::FinishDrag)->direction, DragDirection::None);
+    ASSERT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS),
+              (std::vector<Kind>{Kind::BlockTouch, Kind::CubeRotate, Kind::BlockFinishDrag}));
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->frame, rotate.frame + 2);
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::None);
 
     // A whole-cube turn ends with a rotation-finished event: the controller
     // waits for it locked, so no new drag can be under way when it comes.
@@ -289,12 +293,12 @@ TEST_P(RotateControllerLongPressTest, FiresInTheFirstFrameStrictlyAboveTheThresh
     Release();
     Step(2);
     if (c.turnsCube) {
-        InputTest::SendBlockRotationFinish();
+        Orvane::Broadcast(&Orvane::IBlockRotationFinishHandler::OnBlockRotationFinish);
         Step();
     }
     EXPECT_EQ(controller->RotateMode(), Mode::Idle);
     BeginDrag();
-    EXPECT_EQ(log->Count(Kind::Touch), 2) << "lifting and touching again starts a new drag";
+    EXPECT_EQ(log->Count(Kind::BlockTouch), 2) << "lifting and touching again starts a new drag";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFace, RotateControllerLongPressTest,
@@ -314,8 +318,8 @@ TEST_F(RotateControllerTest, AReleaseSeenInTheFrameThatWouldCrossTheThresholdFin
     Step(); // reported as ended; in the next frame no touch is seen
     ASSERT_EQ(Frame(), touched + FRAMES_TO_THRESHOLD - 1);
     Step(3);
-    EXPECT_EQ(log->Kinds(), (std::vector<Kind>{Kind::Touch, Kind::FinishDrag}));
-    EXPECT_EQ(log->First(Kind::FinishDrag)->frame, touched + FRAMES_TO_THRESHOLD + 1);
+    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch, Kind::BlockFinishDrag}));
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->frame, touched + FRAMES_TO_THRESHOLD + 1);
     EXPECT_EQ(controller->RotateMode(), Mode::Idle);
 }
 
@@ -324,15 +328,16 @@ TEST_F(RotateControllerTest, ATurnEndingDuringADragDoesNotAbandonIt)
     MakeIdle();
     BeginDrag();
     Step(3);
-    InputTest::SendBlockRotationFinish(); // a turn that began before this drag
+    // A turn that began before this drag ends.
+    Orvane::Broadcast(&Orvane::IBlockRotationFinishHandler::OnBlockRotationFinish);
     Step();
     EXPECT_EQ(controller->RotateMode(), Mode::SelectDirection);
     MoveTo(*up);
     Step();
     Release();
     Step(3);
-    ASSERT_EQ(log->Count(Kind::FinishDrag), 1) << "the drag still ends with its finish event";
-    EXPECT_EQ(log->First(Kind::FinishDrag)->direction, DragDirection::Up);
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1) << "the drag still ends with its finish event";
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::Up);
     EXPECT_EQ(controller->RotateMode(), Mode::Lock) << "and waits for its own turn";
 }
 
@@ -345,17 +350,18 @@ TEST_F(RotateControllerTest, ALongPressWhoseTurnWasRefusedDoesNotWaitForIt)
     BeginDrag();
     Step(FRAMES_TO_THRESHOLD);
     ASSERT_EQ(log->Count(Kind::CubeRotate), 1);
-    InputTest::SendBlockRotationFinish();
+    Orvane::Broadcast(&Orvane::IBlockRotationFinishHandler::OnBlockRotationFinish);
     Step(2);
-    ASSERT_EQ(log->Count(Kind::FinishDrag), 1);
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1);
     EXPECT_EQ(controller->RotateMode(), Mode::Idle);
 }
 
 TEST_F(RotateControllerTest, CompletionAnnouncedInsideTheRotationFinishedDeliveryLocks)
 {
     MakeIdle();
-    InputTest::SendBlockRotationFinish();
-    InputTest::SendCubeComplete(); // as the cube, registered after the controller, does
+    Orvane::Broadcast(&Orvane::IBlockRotationFinishHandler::OnBlockRotationFinish);
+    // As the cube, registered after the controller, does.
+    Orvane::Broadcast(&Orvane::ICubeCompleteHandler::OnCubeComplete);
     Step();
     EXPECT_EQ(controller->RotateMode(), Mode::Lock);
 }
