@@ -6,21 +6,18 @@
 #include "engine/platform/Splash.h"
 #include "engine/platform/TouchLog.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace Engine {
 
 namespace {
-
-std::string Number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
 
 const char* PhaseName(TouchPhase phase)
 {
@@ -64,26 +61,51 @@ Probe::UiRectLookup& RectLookup()
 
 std::string TouchesJson()
 {
-    std::string out = "[";
+    std::vector<std::string> touches;
     for (const TouchLog::Entry& entry : TouchLog::Entries()) {
-        if (out.size() > 1) {
-            out += ',';
-        }
-        out += "{\"frame\":" + Number(static_cast<double>(entry.frame)) +
-               ",\"id\":" + Number(entry.touch.fingerId) + ",\"phase\":" + Probe::Quoted(PhaseName(entry.touch.phase)) +
-               ",\"x\":" + Number(entry.touch.position.x) + ",\"y\":" + Number(entry.touch.position.y) + "}";
+        touches.push_back(Probe::JsonObject({{"frame", Probe::Number(static_cast<double>(entry.frame))},
+                                  {"id", Probe::Number(entry.touch.fingerId)},
+                                  {"phase", Probe::Quoted(PhaseName(entry.touch.phase))},
+                                  {"x", Probe::Number(entry.touch.position.x)},
+                                  {"y", Probe::Number(entry.touch.position.y)}}));
     }
-    return out + "]";
+    return Probe::JsonArray(touches);
+}
+
+// The labels of the current scene on objects of that name, in creation order.
+std::vector<const Text*> LabelsNamed(std::string_view name)
+{
+    std::vector<const Text*> labels;
+    Scene* scene = Scene::Current();
+    if (scene == nullptr) {
+        return labels;
+    }
+    for (const SceneObject* object : scene->Objects()) {
+        const auto* label = object->Name() == name ? object->GetComponent<Text>() : nullptr;
+        if (label != nullptr) {
+            labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+// What the canvas renderer draws: an active, enabled graphic with some
+// opacity, on an active, enabled canvas.
+bool IsDrawn(const Text* label)
+{
+    const Canvas* canvas = label->GetCanvas();
+    return label->IsActiveAndEnabled() && label->Color().w > 0.0f && canvas != nullptr && canvas->IsActiveAndEnabled();
 }
 
 std::map<std::string, Probe::Handler, std::less<>>& Handlers()
 {
     static auto* handlers = new std::map<std::string, Probe::Handler, std::less<>>{
-        {"frameCount", [](std::string_view) { return Number(static_cast<double>(Probe::FrameCount())); }},
-        {"splashFinished", [](std::string_view) { return std::string(Probe::SplashFinished() ? "true" : "false"); }},
+        {"frameCount", [](std::string_view) { return Probe::Number(static_cast<double>(Probe::FrameCount())); }},
+        {"splashFinished", [](std::string_view) { return Probe::Boolean(Probe::SplashFinished()); }},
         {"screen",
          [](std::string_view) {
-             return "{\"width\":" + Number(Screen::Width()) + ",\"height\":" + Number(Screen::Height()) + "}";
+             return Probe::JsonObject(
+                 {{"width", Probe::Number(Screen::Width())}, {"height", Probe::Number(Screen::Height())}});
          }},
         {"objectPoint",
          [](std::string_view name) -> std::string {
@@ -91,7 +113,9 @@ std::map<std::string, Probe::Handler, std::less<>>& Handlers()
              if (!point) {
                  return "null";
              }
-             return "{\"x\":" + Number(point->x) + ",\"y\":" + Number(point->y) + ",\"depth\":" + Number(point->z) + "}";
+             return Probe::JsonObject({{"x", Probe::Number(point->x)},
+                                       {"y", Probe::Number(point->y)},
+                                       {"depth", Probe::Number(point->z)}});
          }},
         {"uiRect",
          [](std::string_view name) -> std::string {
@@ -99,10 +123,22 @@ std::map<std::string, Probe::Handler, std::less<>>& Handlers()
              if (!rect) {
                  return "null";
              }
-             return "{\"x\":" + Number(rect->position.x) + ",\"y\":" + Number(rect->position.y) +
-                    ",\"width\":" + Number(rect->size.x) + ",\"height\":" + Number(rect->size.y) + "}";
+             return Probe::JsonObject({{"x", Probe::Number(rect->position.x)},
+                                       {"y", Probe::Number(rect->position.y)},
+                                       {"width", Probe::Number(rect->size.x)},
+                                       {"height", Probe::Number(rect->size.y)}});
          }},
         {"touches", [](std::string_view) { return TouchesJson(); }},
+        {"label",
+         [](std::string_view name) {
+             const std::optional<std::string> text = Probe::LabelText(name);
+             return text ? Probe::Quoted(*text) : "null";
+         }},
+        {"labelShown",
+         [](std::string_view name) {
+             const std::optional<bool> shown = Probe::LabelShown(name);
+             return shown ? Probe::Boolean(*shown) : "null";
+         }},
     };
     return *handlers;
 }
@@ -127,6 +163,38 @@ std::string Probe::Quoted(std::string_view text)
     return out + "\"";
 }
 
+std::string Probe::Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+std::string Probe::Boolean(bool value) { return value ? "true" : "false"; }
+
+std::string Probe::JsonObject(std::initializer_list<std::pair<std::string_view, std::string>> fields)
+{
+    std::string out = "{";
+    for (const auto& [name, value] : fields) {
+        if (out.size() > 1) {
+            out += ',';
+        }
+        out += Quoted(name) + ":" + value;
+    }
+    return out + "}";
+}
+
+std::string Probe::JsonArray(const std::vector<std::string>& values)
+{
+    std::string out = "[";
+    for (const std::string& value : values) {
+        if (out.size() > 1) {
+            out += ',';
+        }
+        out += value;
+    }
+    return out + "]";
+}
 
 std::uint64_t Probe::FrameCount() { return Time::FrameCount(); }
 
@@ -151,6 +219,26 @@ std::optional<ScreenRect> Probe::UiRect(std::string_view elementName)
 {
     const UiRectLookup& lookup = RectLookup();
     return lookup ? lookup(elementName) : std::nullopt;
+}
+
+std::optional<std::string> Probe::LabelText(std::string_view objectName)
+{
+    const std::vector<const Text*> labels = LabelsNamed(objectName);
+    if (labels.empty()) {
+        return std::nullopt;
+    }
+    const auto active = std::find_if(labels.begin(), labels.end(),
+                                     [](const Text* label) { return label->GetSceneObject().IsActiveInHierarchy(); });
+    return (active != labels.end() ? *active : labels.front())->GetText();
+}
+
+std::optional<bool> Probe::LabelShown(std::string_view objectName)
+{
+    const std::vector<const Text*> labels = LabelsNamed(objectName);
+    if (labels.empty()) {
+        return std::nullopt;
+    }
+    return std::any_of(labels.begin(), labels.end(), IsDrawn);
 }
 
 void Probe::SetUiRectLookup(UiRectLookup lookup) { RectLookup() = lookup ? std::move(lookup) : DefaultRectLookup(); }

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -30,6 +33,12 @@ struct ScreenRect {
 //                   "height"}, or null
 //   touches         the recent touches, oldest first: [{"frame", "id",
 //                   "phase", "x", "y"}]
+//   label NAME      the text of the label on the first object named NAME
+//                   (one active in the hierarchy if there is one), or null
+//   labelShown NAME whether a label named NAME is drawn: its object active
+//                   in the hierarchy, the label enabled and not fully
+//                   transparent, on an active, enabled canvas; false while
+//                   none of that name is, null when there is none
 // Other modules and platforms add their own with AddQuery.
 class Probe {
 public:
@@ -55,12 +64,26 @@ public:
     // restores the default.
     static void SetUiRectLookup(UiRectLookup lookup);
 
+    // The text of the named label, as the label query reads it; nullopt
+    // without one.
+    static std::optional<std::string> LabelText(std::string_view objectName);
+    // Whether a label of that name is drawn, as labelShown answers it;
+    // nullopt without one.
+    static std::optional<bool> LabelShown(std::string_view objectName);
+
     // Adds a query, or replaces the one of that name (a built-in too).
     static void AddQuery(std::string name, Handler handler);
 
     // `text` as a JSON string, quotes and control characters escaped; for
     // the answers of added queries.
     static std::string Quoted(std::string_view text);
+    // A number in JSON, six significant digits.
+    static std::string Number(double value);
+    static std::string Boolean(bool value);
+    // {"name": value, ...} in the order given; each value is JSON already.
+    static std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::string>> fields);
+    // [value, ...]; each value is JSON already.
+    static std::string JsonArray(const std::vector<std::string>& values);
 
     // The JSON answer to a query; {"error": "..."} for an unknown name.
     static std::string Query(std::string_view name, std::string_view argument = {});

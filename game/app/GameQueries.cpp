@@ -1,9 +1,14 @@
 #include "game/app/GameQueries.h"
 
+#include "game/app/GameEventLog.h"
+#include "game/camera/CameraAutoRotation.h"
+#include "game/camera/CameraRotate.h"
 #include "game/cube/model/CPUtility.h"
+#include "game/cube/model/FaceFrames.h"
 #include "game/cube/model/RotationArgument.h"
 #include "game/cube/model/RotationVectorUtility.h"
 #include "game/cube/play/Cube.h"
+#include "game/cube/play/CubeBlocks.h"
 #include "game/cube/play/CubeHandler.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneGame.h"
@@ -15,28 +20,41 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Probe.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Text.h"
+
+#include <glm/glm.hpp>
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Glimmet {
 
 namespace {
 
+using Engine::Probe;
+
 constexpr std::string_view COLOR_LETTERS = "WOYRBG";
 
-std::string Quoted(std::string_view text) { return Engine::Probe::Quoted(text); }
+std::string Quoted(std::string_view text) { return Probe::Quoted(text); }
+
+// The first component of type T on an object of the current scene that is
+// active in the hierarchy; nullptr without one.
+template <class T>
+const T* Find()
+{
+    const Engine::Scene* scene = Engine::Scene::Current();
+    return scene != nullptr ? scene->FindObjectOfType<T>() : nullptr;
+}
 
 // The selected size's cube controller, whether or not it is shown.
 const Cube* SelectedCube()
 {
-    Engine::Scene* scene = Engine::Scene::Current();
-    const CubeHandler* handler = scene != nullptr ? scene->FindObjectOfType<CubeHandler>() : nullptr;
-    const DataManager* data = scene != nullptr ? scene->FindObjectOfType<DataManager>() : nullptr;
+    const CubeHandler* handler = Find<CubeHandler>();
+    const DataManager* data = Find<DataManager>();
     if (handler == nullptr || data == nullptr) {
         return nullptr;
     }
@@ -45,36 +63,15 @@ const Cube* SelectedCube()
 
 std::string State(std::string_view)
 {
-    Engine::Scene* scene = Engine::Scene::Current();
-    const auto* controller = scene != nullptr ? scene->FindObjectOfType<Orvane::Scenes::SceneController>() : nullptr;
+    const auto* controller = Find<Orvane::Scenes::SceneController>();
     const Orvane::Scenes::ISceneState* state = controller != nullptr ? controller->CurrentState() : nullptr;
-    if (state != nullptr && state == scene->FindObjectOfType<SceneTitle>()) {
+    if (state != nullptr && state == Find<SceneTitle>()) {
         return Quoted("title");
     }
-    if (state != nullptr && state == scene->FindObjectOfType<SceneGame>()) {
+    if (state != nullptr && state == Find<SceneGame>()) {
         return Quoted("game");
     }
     return "null";
-}
-
-std::string Label(std::string_view name)
-{
-    Engine::Scene* scene = Engine::Scene::Current();
-    if (scene == nullptr) {
-        return "null";
-    }
-    const Engine::Text* found = nullptr;
-    for (const Engine::SceneObject* object : scene->Objects()) {
-        const auto* text = object->Name() == name ? object->GetComponent<Engine::Text>() : nullptr;
-        if (text == nullptr) {
-            continue;
-        }
-        if (object->IsActiveInHierarchy()) {
-            return Quoted(text->GetText());
-        }
-        found = found != nullptr ? found : text;
-    }
-    return found != nullptr ? Quoted(found->GetText()) : "null";
 }
 
 std::string Stickers(std::string_view)
@@ -105,11 +102,11 @@ std::string Scramble(std::string_view)
     if (cube == nullptr) {
         return "null";
     }
-    std::string out = "[";
+    std::vector<std::string> moves;
     for (const std::string& move : cube->ShuffleList()) {
-        out += (out.size() > 1 ? "," : "") + Quoted(move);
+        moves.push_back(Quoted(move));
     }
-    return out + "]";
+    return Probe::JsonArray(moves);
 }
 
 std::string Hit(std::string_view argument)
@@ -156,16 +153,125 @@ std::string DragTurn(std::string_view argument)
     }
 }
 
+std::string Turning(std::string_view)
+{
+    const Cube* cube = SelectedCube();
+    const auto* blocks = cube != nullptr ? cube->GetSceneObject().GetComponent<CubeBlocks>() : nullptr;
+    return blocks != nullptr ? Probe::Boolean(blocks->InBlockRotationAnimation()) : "null";
+}
+
+std::string TouchMode(std::string_view)
+{
+    const auto* controller = Find<RotateController>();
+    if (controller == nullptr) {
+        return "null";
+    }
+    const RotateController::Mode pending = controller->RotateModeNext();
+    return Probe::JsonObject(
+        {{"mode", Quoted(RotateController::ModeName(controller->RotateMode()))},
+         {"pending", pending != RotateController::Mode::None ? Quoted(RotateController::ModeName(pending)) : "null"}});
+}
+
+// An angle read back from a transform (0 to 360) as a signed one.
+float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
+std::string CameraPose(std::string_view)
+{
+    const auto* orbit = Find<CameraRotate>();
+    const auto* spin = Find<CameraAutoRotation>();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Cube* cube = SelectedCube();
+    if (orbit == nullptr || camera == nullptr || cube == nullptr) {
+        return "null";
+    }
+    const float distance = glm::distance(camera->GetTransform().Position(), cube->GetTransform().Position());
+    return Probe::JsonObject({{"yaw", Probe::Number(orbit->rotateY->LocalEulerAngles().y)},
+                              {"pitch", Probe::Number(Signed(orbit->rotateX->LocalEulerAngles().x))},
+                              {"distance", Probe::Number(distance)},
+                              {"settled", Probe::Boolean(orbit->RotationAngle() == glm::vec2(0.0f))},
+                              {"spinning", Probe::Boolean(spin != nullptr && spin->IsAutoRotation())}});
+}
+
+std::string Settings(std::string_view)
+{
+    const DataManager* data = Find<DataManager>();
+    const Cube* cube = SelectedCube();
+    if (data == nullptr || cube == nullptr) {
+        return "null";
+    }
+    return Probe::JsonObject({{"cubeSize", Probe::Number(cube->CubeSize())},
+                              {"shuffleCount", Probe::Number(data->ShuffleCount())},
+                              {"soundOn", Probe::Boolean(data->IsSoundOn())},
+                              {"moves", Probe::Number(data->RotationCount())},
+                              {"clearTime", Probe::Number(data->ClearTime())}});
+}
+
+// A drag direction by its detector collider's name ("U", "D", "L", "R"), or
+// null for none.
+std::string DirectionJson(DragDirection direction)
+{
+    if (direction == DragDirection::None) {
+        return "null";
+    }
+    return Quoted(RotateController::DIRECTION_NAMES.substr(static_cast<std::size_t>(direction), 1));
+}
+
+std::string EventJson(const GameEventLog::Entry& entry)
+{
+    using Kind = GameEventLog::Kind;
+    const std::string frame = Probe::Number(static_cast<double>(entry.frame));
+    switch (entry.kind) {
+    case Kind::Drag:
+        return Probe::JsonObject({{"frame", frame},
+                                  {"event", Quoted("drag")},
+                                  {"collider", Quoted(entry.collider)},
+                                  {"direction", DirectionJson(entry.direction)}});
+    case Kind::TurnStart:
+        return Probe::JsonObject({{"frame", frame},
+                                  {"event", Quoted("turnStart")},
+                                  {"axis", Probe::Number(static_cast<int>(entry.axis))}});
+    case Kind::TurnEnd:
+        return Probe::JsonObject({{"frame", frame}, {"event", Quoted("turnEnd")}});
+    case Kind::CubeTurn:
+        return Probe::JsonObject(
+            {{"frame", frame}, {"event", Quoted("cubeTurn")}, {"face", Quoted(FaceFrames::Name(entry.face))}});
+    case Kind::Complete:
+        return Probe::JsonObject({{"frame", frame}, {"event", Quoted("complete")}});
+    }
+    return "null";
+}
+
+std::string Events(std::string_view argument)
+{
+    const GameEventLog* log = Find<GameEventLog>();
+    if (log == nullptr) {
+        return "null";
+    }
+    const std::string text(argument);
+    const unsigned long long after = text.empty() ? 0 : std::strtoull(text.c_str(), nullptr, 10);
+    std::vector<std::string> events;
+    for (const GameEventLog::Entry& entry : log->Entries()) {
+        if (text.empty() || entry.frame > after) {
+            events.push_back(EventJson(entry));
+        }
+    }
+    return Probe::JsonArray(events);
+}
+
 } // namespace
 
 void GameQueries::Register()
 {
-    Engine::Probe::AddQuery("state", State);
-    Engine::Probe::AddQuery("label", Label);
-    Engine::Probe::AddQuery("stickers", Stickers);
-    Engine::Probe::AddQuery("scramble", Scramble);
-    Engine::Probe::AddQuery("hit", Hit);
-    Engine::Probe::AddQuery("dragTurn", DragTurn);
+    Probe::AddQuery("state", State);
+    Probe::AddQuery("stickers", Stickers);
+    Probe::AddQuery("scramble", Scramble);
+    Probe::AddQuery("hit", Hit);
+    Probe::AddQuery("dragTurn", DragTurn);
+    Probe::AddQuery("turning", Turning);
+    Probe::AddQuery("touchMode", TouchMode);
+    Probe::AddQuery("camera", CameraPose);
+    Probe::AddQuery("settings", Settings);
+    Probe::AddQuery("events", Events);
 }
 
 } // namespace Glimmet
