@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/JsonWriter.h"
 #include "engine/platform/Splash.h"
 #include "engine/platform/TouchLog.h"
 #include "engine/render/Camera.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -61,15 +61,23 @@ Probe::UiRectLookup& RectLookup()
 
 std::string TouchesJson()
 {
-    std::vector<std::string> touches;
+    JsonWriter json;
+    json.BeginArray();
     for (const TouchLog::Entry& entry : TouchLog::Entries()) {
-        touches.push_back(Probe::JsonObject({{"frame", Probe::Number(static_cast<double>(entry.frame))},
-                                  {"id", Probe::Number(entry.touch.fingerId)},
-                                  {"phase", Probe::Quoted(PhaseName(entry.touch.phase))},
-                                  {"x", Probe::Number(entry.touch.position.x)},
-                                  {"y", Probe::Number(entry.touch.position.y)}}));
+        json.BeginObject()
+            .Key("frame")
+            .Number(static_cast<double>(entry.frame))
+            .Key("id")
+            .Number(entry.touch.fingerId)
+            .Key("phase")
+            .String(PhaseName(entry.touch.phase))
+            .Key("x")
+            .Number(entry.touch.position.x)
+            .Key("y")
+            .Number(entry.touch.position.y)
+            .EndObject();
     }
-    return Probe::JsonArray(touches);
+    return json.EndArray().Text();
 }
 
 // The labels of the current scene on objects of that name, in creation order.
@@ -97,15 +105,19 @@ bool IsDrawn(const Text* label)
     return label->IsActiveAndEnabled() && label->Color().w > 0.0f && canvas != nullptr && canvas->IsActiveAndEnabled();
 }
 
+std::string NumberJson(double value) { return JsonWriter().Number(value).Text(); }
+std::string BooleanJson(bool value) { return JsonWriter().Boolean(value).Text(); }
+
 std::map<std::string, Probe::Handler, std::less<>>& Handlers()
 {
     static auto* handlers = new std::map<std::string, Probe::Handler, std::less<>>{
-        {"frameCount", [](std::string_view) { return Probe::Number(static_cast<double>(Probe::FrameCount())); }},
-        {"splashFinished", [](std::string_view) { return Probe::Boolean(Probe::SplashFinished()); }},
+        {"frameCount", [](std::string_view) { return NumberJson(static_cast<double>(Probe::FrameCount())); }},
+        {"splashFinished", [](std::string_view) { return BooleanJson(Probe::SplashFinished()); }},
         {"screen",
          [](std::string_view) {
-             return Probe::JsonObject(
-                 {{"width", Probe::Number(Screen::Width())}, {"height", Probe::Number(Screen::Height())}});
+             JsonWriter json;
+             json.BeginObject().Key("width").Number(Screen::Width()).Key("height").Number(Screen::Height());
+             return json.EndObject().Text();
          }},
         {"objectPoint",
          [](std::string_view name) -> std::string {
@@ -113,9 +125,9 @@ std::map<std::string, Probe::Handler, std::less<>>& Handlers()
              if (!point) {
                  return "null";
              }
-             return Probe::JsonObject({{"x", Probe::Number(point->x)},
-                                       {"y", Probe::Number(point->y)},
-                                       {"depth", Probe::Number(point->z)}});
+             JsonWriter json;
+             json.BeginObject().Key("x").Number(point->x).Key("y").Number(point->y).Key("depth").Number(point->z);
+             return json.EndObject().Text();
          }},
         {"uiRect",
          [](std::string_view name) -> std::string {
@@ -123,21 +135,21 @@ std::map<std::string, Probe::Handler, std::less<>>& Handlers()
              if (!rect) {
                  return "null";
              }
-             return Probe::JsonObject({{"x", Probe::Number(rect->position.x)},
-                                       {"y", Probe::Number(rect->position.y)},
-                                       {"width", Probe::Number(rect->size.x)},
-                                       {"height", Probe::Number(rect->size.y)}});
+             JsonWriter json;
+             json.BeginObject().Key("x").Number(rect->position.x).Key("y").Number(rect->position.y);
+             json.Key("width").Number(rect->size.x).Key("height").Number(rect->size.y);
+             return json.EndObject().Text();
          }},
         {"touches", [](std::string_view) { return TouchesJson(); }},
         {"label",
-         [](std::string_view name) {
+         [](std::string_view name) -> std::string {
              const std::optional<std::string> text = Probe::LabelText(name);
              return text ? Probe::Quoted(*text) : "null";
          }},
         {"labelShown",
-         [](std::string_view name) {
+         [](std::string_view name) -> std::string {
              const std::optional<bool> shown = Probe::LabelShown(name);
-             return shown ? Probe::Boolean(*shown) : "null";
+             return shown ? BooleanJson(*shown) : "null";
          }},
     };
     return *handlers;
@@ -145,56 +157,7 @@ std::map<std::string, Probe::Handler, std::less<>>& Handlers()
 
 } // namespace
 
-std::string Probe::Quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-std::string Probe::Number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
-
-std::string Probe::Boolean(bool value) { return value ? "true" : "false"; }
-
-std::string Probe::JsonObject(std::initializer_list<std::pair<std::string_view, std::string>> fields)
-{
-    std::string out = "{";
-    for (const auto& [name, value] : fields) {
-        if (out.size() > 1) {
-            out += ',';
-        }
-        out += Quoted(name) + ":" + value;
-    }
-    return out + "}";
-}
-
-std::string Probe::JsonArray(const std::vector<std::string>& values)
-{
-    std::string out = "[";
-    for (const std::string& value : values) {
-        if (out.size() > 1) {
-            out += ',';
-        }
-        out += value;
-    }
-    return out + "]";
-}
+std::string Probe::Quoted(std::string_view text) { return JsonWriter().String(text).Text(); }
 
 std::uint64_t Probe::FrameCount() { return Time::FrameCount(); }
 

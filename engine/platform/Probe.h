@@ -4,12 +4,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace Engine {
 
@@ -75,15 +72,8 @@ public:
     static void AddQuery(std::string name, Handler handler);
 
     // `text` as a JSON string, quotes and control characters escaped; for
-    // the answers of added queries.
+    // the answers of added queries (JsonWriter writes longer ones).
     static std::string Quoted(std::string_view text);
-    // A number in JSON, six significant digits.
-    static std::string Number(double value);
-    static std::string Boolean(bool value);
-    // {"name": value, ...} in the order given; each value is JSON already.
-    static std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::string>> fields);
-    // [value, ...]; each value is JSON already.
-    static std::string JsonArray(const std::vector<std::string>& values);
 
     // The JSON answer to a query; {"error": "..."} for an unknown name.
     static std::string Query(std::string_view name, std::string_view argument = {});

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+#include <string>
+
 namespace Glimmet {
 
 void GameEventLog::Awake()
@@ -21,7 +23,10 @@ void GameEventLog::Awake()
 void GameEventLog::OnBlockFinishDrag(Engine::Transform* touchedFaceCollider, DragDirection dragDirection)
 {
     Entry& entry = Add(Kind::Drag);
-    entry.collider = touchedFaceCollider != nullptr ? touchedFaceCollider->GetSceneObject().Name() : std::string();
+    if (touchedFaceCollider != nullptr) {
+        const std::string& name = touchedFaceCollider->GetSceneObject().Name();
+        name.copy(entry.collider.data(), COLLIDER_NAME_LENGTH);
+    }
     entry.direction = dragDirection;
 }
 
@@ -44,15 +49,10 @@ GameEventLog::Entry& GameEventLog::Add(Kind kind)
     return entry;
 }
 
-std::vector<GameEventLog::Entry> GameEventLog::Entries() const
+const GameEventLog::Entry& GameEventLog::At(std::size_t index) const
 {
-    std::vector<Entry> entries;
-    entries.reserve(count);
     const std::size_t oldest = (next + CAPACITY - count) % CAPACITY;
-    for (std::size_t i = 0; i < count; ++i) {
-        entries.push_back(ring[(oldest + i) % CAPACITY]);
-    }
-    return entries;
+    return ring[(oldest + index) % CAPACITY];
 }
 
 } // namespace Glimmet

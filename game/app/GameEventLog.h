@@ -12,8 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace Glimmet {
 
@@ -41,13 +40,20 @@ public:
 
     enum class Kind : std::uint8_t { Drag, TurnStart, TurnEnd, CubeTurn, Complete };
 
+    // The longest collider name kept whole; longer ones are cut.
+    static constexpr std::size_t COLLIDER_NAME_LENGTH = 15;
+
+    // Plain data, so that recording allocates nothing.
     struct Entry {
         std::uint64_t frame = 0; // Engine::Time::FrameCount() when it came
         Kind kind = Kind::Drag;
-        std::string collider;                          // Drag: the face collider's name
         DragDirection direction = DragDirection::None; // Drag
         RotationVector axis = RotationVector::Up;      // TurnStart
         Face face = Face::Front;                       // CubeTurn: the pressed face
+        // Drag: the face collider's name, NUL-terminated.
+        std::array<char, COLLIDER_NAME_LENGTH + 1> collider{};
+
+        std::string_view Collider() const { return collider.data(); }
     };
 
     void OnBlockFinishDrag(Engine::Transform* touchedFaceCollider, DragDirection dragDirection) override;
@@ -56,8 +62,10 @@ public:
     void OnCubeRotate(Face touchedFace) override;
     void OnCubeComplete() override;
 
-    // The entries kept, oldest first.
-    std::vector<Entry> Entries() const;
+    // How many entries are kept (at most CAPACITY), and each of them by
+    // age, index below Count(): 0 is the oldest.
+    std::size_t Count() const { return count; }
+    const Entry& At(std::size_t index) const;
 
 protected:
     void Awake() override;

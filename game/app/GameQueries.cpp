@@ -18,6 +18,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/JsonWriter.h"
 #include "engine/platform/Probe.h"
 #include "engine/render/Camera.h"
 
@@ -29,7 +30,6 @@
 #include <exception>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Glimmet {
 
@@ -102,11 +102,12 @@ std::string Scramble(std::string_view)
     if (cube == nullptr) {
         return "null";
     }
-    std::vector<std::string> moves;
+    Engine::JsonWriter json;
+    json.BeginArray();
     for (const std::string& move : cube->ShuffleList()) {
-        moves.push_back(Quoted(move));
+        json.String(move);
     }
-    return Probe::JsonArray(moves);
+    return json.EndArray().Text();
 }
 
 std::string Hit(std::string_view argument)
@@ -157,7 +158,10 @@ std::string Turning(std::string_view)
 {
     const Cube* cube = SelectedCube();
     const auto* blocks = cube != nullptr ? cube->GetSceneObject().GetComponent<CubeBlocks>() : nullptr;
-    return blocks != nullptr ? Probe::Boolean(blocks->InBlockRotationAnimation()) : "null";
+    if (blocks == nullptr) {
+        return "null";
+    }
+    return blocks->InBlockRotationAnimation() ? "true" : "false";
 }
 
 std::string TouchMode(std::string_view)
@@ -166,10 +170,15 @@ std::string TouchMode(std::string_view)
     if (controller == nullptr) {
         return "null";
     }
+    Engine::JsonWriter json;
+    json.BeginObject().Key("mode").String(RotateController::ModeName(controller->RotateMode())).Key("pending");
     const RotateController::Mode pending = controller->RotateModeNext();
-    return Probe::JsonObject(
-        {{"mode", Quoted(RotateController::ModeName(controller->RotateMode()))},
-         {"pending", pending != RotateController::Mode::None ? Quoted(RotateController::ModeName(pending)) : "null"}});
+    if (pending != RotateController::Mode::None) {
+        json.String(RotateController::ModeName(pending));
+    } else {
+        json.Null();
+    }
+    return json.EndObject().Text();
 }
 
 // An angle read back from a transform (0 to 360) as a signed one.
@@ -184,12 +193,14 @@ std::string CameraPose(std::string_view)
     if (orbit == nullptr || camera == nullptr || cube == nullptr) {
         return "null";
     }
-    const float distance = glm::distance(camera->GetTransform().Position(), cube->GetTransform().Position());
-    return Probe::JsonObject({{"yaw", Probe::Number(orbit->rotateY->LocalEulerAngles().y)},
-                              {"pitch", Probe::Number(Signed(orbit->rotateX->LocalEulerAngles().x))},
-                              {"distance", Probe::Number(distance)},
-                              {"settled", Probe::Boolean(orbit->RotationAngle() == glm::vec2(0.0f))},
-                              {"spinning", Probe::Boolean(spin != nullptr && spin->IsAutoRotation())}});
+    Engine::JsonWriter json;
+    json.BeginObject();
+    json.Key("yaw").Number(orbit->rotateY->LocalEulerAngles().y);
+    json.Key("pitch").Number(Signed(orbit->rotateX->LocalEulerAngles().x));
+    json.Key("distance").Number(glm::distance(camera->GetTransform().Position(), cube->GetTransform().Position()));
+    json.Key("settled").Boolean(orbit->RotationAngle() == glm::vec2(0.0f));
+    json.Key("spinning").Boolean(spin != nullptr && spin->IsAutoRotation());
+    return json.EndObject().Text();
 }
 
 std::string Settings(std::string_view)
@@ -199,46 +210,44 @@ std::string Settings(std::string_view)
     if (data == nullptr || cube == nullptr) {
         return "null";
     }
-    return Probe::JsonObject({{"cubeSize", Probe::Number(cube->CubeSize())},
-                              {"shuffleCount", Probe::Number(data->ShuffleCount())},
-                              {"soundOn", Probe::Boolean(data->IsSoundOn())},
-                              {"moves", Probe::Number(data->RotationCount())},
-                              {"clearTime", Probe::Number(data->ClearTime())}});
+    Engine::JsonWriter json;
+    json.BeginObject();
+    json.Key("cubeSize").Number(cube->CubeSize());
+    json.Key("shuffleCount").Number(data->ShuffleCount());
+    json.Key("soundOn").Boolean(data->IsSoundOn());
+    json.Key("moves").Number(data->RotationCount());
+    json.Key("clearTime").Number(data->ClearTime());
+    return json.EndObject().Text();
 }
 
-// A drag direction by its detector collider's name ("U", "D", "L", "R"), or
-// null for none.
-std::string DirectionJson(DragDirection direction)
-{
-    if (direction == DragDirection::None) {
-        return "null";
-    }
-    return Quoted(RotateController::DIRECTION_NAMES.substr(static_cast<std::size_t>(direction), 1));
-}
-
-std::string EventJson(const GameEventLog::Entry& entry)
+void WriteEvent(Engine::JsonWriter& json, const GameEventLog::Entry& entry)
 {
     using Kind = GameEventLog::Kind;
-    const std::string frame = Probe::Number(static_cast<double>(entry.frame));
+    json.BeginObject().Key("frame").Number(static_cast<double>(entry.frame)).Key("event");
     switch (entry.kind) {
     case Kind::Drag:
-        return Probe::JsonObject({{"frame", frame},
-                                  {"event", Quoted("drag")},
-                                  {"collider", Quoted(entry.collider)},
-                                  {"direction", DirectionJson(entry.direction)}});
+        json.String("drag").Key("collider").String(entry.Collider()).Key("direction");
+        if (entry.direction != DragDirection::None) {
+            // By its detector collider's name: U, D, L or R.
+            json.String(RotateController::DIRECTION_NAMES.substr(static_cast<std::size_t>(entry.direction), 1));
+        } else {
+            json.Null();
+        }
+        break;
     case Kind::TurnStart:
-        return Probe::JsonObject({{"frame", frame},
-                                  {"event", Quoted("turnStart")},
-                                  {"axis", Probe::Number(static_cast<int>(entry.axis))}});
+        json.String("turnStart").Key("axis").Number(static_cast<int>(entry.axis));
+        break;
     case Kind::TurnEnd:
-        return Probe::JsonObject({{"frame", frame}, {"event", Quoted("turnEnd")}});
+        json.String("turnEnd");
+        break;
     case Kind::CubeTurn:
-        return Probe::JsonObject(
-            {{"frame", frame}, {"event", Quoted("cubeTurn")}, {"face", Quoted(FaceFrames::Name(entry.face))}});
+        json.String("cubeTurn").Key("face").String(FaceFrames::Name(entry.face));
+        break;
     case Kind::Complete:
-        return Probe::JsonObject({{"frame", frame}, {"event", Quoted("complete")}});
+        json.String("complete");
+        break;
     }
-    return "null";
+    json.EndObject();
 }
 
 std::string Events(std::string_view argument)
@@ -248,14 +257,16 @@ std::string Events(std::string_view argument)
         return "null";
     }
     const std::string text(argument);
-    const unsigned long long after = text.empty() ? 0 : std::strtoull(text.c_str(), nullptr, 10);
-    std::vector<std::string> events;
-    for (const GameEventLog::Entry& entry : log->Entries()) {
+    const unsigned long long after = std::strtoull(text.c_str(), nullptr, 10);
+    Engine::JsonWriter json;
+    json.BeginArray();
+    for (std::size_t i = 0; i < log->Count(); ++i) {
+        const GameEventLog::Entry& entry = log->At(i);
         if (text.empty() || entry.frame > after) {
-            events.push_back(EventJson(entry));
+            WriteEvent(json, entry);
         }
     }
-    return Probe::JsonArray(events);
+    return json.EndArray().Text();
 }
 
 } // namespace
