@@ -12,33 +12,40 @@ void JsonWriter::BeforeValue() noexcept
     afterValue = true;
 }
 
-JsonWriter& JsonWriter::BeginObject() noexcept
+void JsonWriter::Open(char bracket) noexcept
 {
     BeforeValue();
-    out += '{';
+    out += bracket;
     afterValue = false;
+}
+
+void JsonWriter::Close(char bracket) noexcept
+{
+    out += bracket;
+    afterValue = true;
+}
+
+JsonWriter& JsonWriter::BeginObject() noexcept
+{
+    Open('{');
     return *this;
 }
 
 JsonWriter& JsonWriter::EndObject() noexcept
 {
-    out += '}';
-    afterValue = true;
+    Close('}');
     return *this;
 }
 
 JsonWriter& JsonWriter::BeginArray() noexcept
 {
-    BeforeValue();
-    out += '[';
-    afterValue = false;
+    Open('[');
     return *this;
 }
 
 JsonWriter& JsonWriter::EndArray() noexcept
 {
-    out += ']';
-    afterValue = true;
+    Close(']');
     return *this;
 }
 

@@ -35,6 +35,9 @@ public:
 private:
     // The comma before a value that follows another in its object or array.
     void BeforeValue() noexcept;
+    // An object or array begins, or ends, with its bracket.
+    void Open(char bracket) noexcept;
+    void Close(char bracket) noexcept;
 
     std::string out;
     bool afterValue = false;

@@ -64,18 +64,9 @@ std::string TouchesJson()
     JsonWriter json;
     json.BeginArray();
     for (const TouchLog::Entry& entry : TouchLog::Entries()) {
-        json.BeginObject()
-            .Key("frame")
-            .Number(static_cast<double>(entry.frame))
-            .Key("id")
-            .Number(entry.touch.fingerId)
-            .Key("phase")
-            .String(PhaseName(entry.touch.phase))
-            .Key("x")
-            .Number(entry.touch.position.x)
-            .Key("y")
-            .Number(entry.touch.position.y)
-            .EndObject();
+        json.BeginObject().Key("frame").Number(static_cast<double>(entry.frame)).Key("id").Number(entry.touch.fingerId);
+        json.Key("phase").String(PhaseName(entry.touch.phase));
+        json.Key("x").Number(entry.touch.position.x).Key("y").Number(entry.touch.position.y).EndObject();
     }
     return json.EndArray().Text();
 }

@@ -34,12 +34,12 @@ namespace Glimmet {
 //                {"cubeSize": 2|3|4, "shuffleCount", "soundOn",
 //                "moves", "clearTime" in seconds}
 //   events [FRAME]
-//                the game event log (GameEventLog), oldest first, only the
-//                entries after frame FRAME when given: [{"frame", "event",
-//                ...}] with event "drag" ("collider", "direction" U, D, L,
-//                R or null), "turnStart" ("axis" value), "turnEnd",
-//                "cubeTurn" ("face": "Front", ...) or "complete"; null
-//                without a log
+//                the entries of the game's event log (GameEventLog) in the
+//                order it heard them, only those after frame FRAME when
+//                given: [{"frame", "event", ...}] with event "drag"
+//                ("collider", "direction" U, D, L, R or null), "turnStart"
+//                ("axis" value), "turnEnd", "cubeTurn" ("face": "Front",
+//                ...) or "complete"; null without a log
 // The engine answers label and labelShown (Engine::Probe).
 class GameQueries {
 public:
