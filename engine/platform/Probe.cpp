@@ -3,24 +3,21 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/JsonWriter.h"
 #include "engine/platform/Splash.h"
 #include "engine/platform/TouchLog.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace Engine {
 
 namespace {
-
-std::string Number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
 
 const char* PhaseName(TouchPhase phase)
 {
@@ -64,26 +61,54 @@ Probe::UiRectLookup& RectLookup()
 
 std::string TouchesJson()
 {
-    std::string out = "[";
+    JsonWriter json;
+    json.BeginArray();
     for (const TouchLog::Entry& entry : TouchLog::Entries()) {
-        if (out.size() > 1) {
-            out += ',';
-        }
-        out += "{\"frame\":" + Number(static_cast<double>(entry.frame)) +
-               ",\"id\":" + Number(entry.touch.fingerId) + ",\"phase\":" + Probe::Quoted(PhaseName(entry.touch.phase)) +
-               ",\"x\":" + Number(entry.touch.position.x) + ",\"y\":" + Number(entry.touch.position.y) + "}";
+        json.BeginObject().Key("frame").Number(static_cast<double>(entry.frame)).Key("id").Number(entry.touch.fingerId);
+        json.Key("phase").String(PhaseName(entry.touch.phase));
+        json.Key("x").Number(entry.touch.position.x).Key("y").Number(entry.touch.position.y).EndObject();
     }
-    return out + "]";
+    return json.EndArray().Text();
 }
+
+// The labels of the current scene on objects of that name, in creation order.
+std::vector<const Text*> LabelsNamed(std::string_view name)
+{
+    std::vector<const Text*> labels;
+    Scene* scene = Scene::Current();
+    if (scene == nullptr) {
+        return labels;
+    }
+    for (const SceneObject* object : scene->Objects()) {
+        const auto* label = object->Name() == name ? object->GetComponent<Text>() : nullptr;
+        if (label != nullptr) {
+            labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+// What the canvas renderer draws: an active, enabled graphic with some
+// opacity, on an active, enabled canvas.
+bool IsDrawn(const Text* label)
+{
+    const Canvas* canvas = label->GetCanvas();
+    return label->IsActiveAndEnabled() && label->Color().w > 0.0f && canvas != nullptr && canvas->IsActiveAndEnabled();
+}
+
+std::string NumberJson(double value) { return JsonWriter().Number(value).Text(); }
+std::string BooleanJson(bool value) { return JsonWriter().Boolean(value).Text(); }
 
 std::map<std::string, Probe::Handler, std::less<>>& Handlers()
 {
     static auto* handlers = new std::map<std::string, Probe::Handler, std::less<>>{
-        {"frameCount", [](std::string_view) { return Number(static_cast<double>(Probe::FrameCount())); }},
-        {"splashFinished", [](std::string_view) { return std::string(Probe::SplashFinished() ? "true" : "false"); }},
+        {"frameCount", [](std::string_view) { return NumberJson(static_cast<double>(Probe::FrameCount())); }},
+        {"splashFinished", [](std::string_view) { return BooleanJson(Probe::SplashFinished()); }},
         {"screen",
          [](std::string_view) {
-             return "{\"width\":" + Number(Screen::Width()) + ",\"height\":" + Number(Screen::Height()) + "}";
+             JsonWriter json;
+             json.BeginObject().Key("width").Number(Screen::Width()).Key("height").Number(Screen::Height());
+             return json.EndObject().Text();
          }},
         {"objectPoint",
          [](std::string_view name) -> std::string {
@@ -91,7 +116,9 @@ std::map<std::string, Probe::Handler, std::less<>>& Handlers()
              if (!point) {
                  return "null";
              }
-             return "{\"x\":" + Number(point->x) + ",\"y\":" + Number(point->y) + ",\"depth\":" + Number(point->z) + "}";
+             JsonWriter json;
+             json.BeginObject().Key("x").Number(point->x).Key("y").Number(point->y).Key("depth").Number(point->z);
+             return json.EndObject().Text();
          }},
         {"uiRect",
          [](std::string_view name) -> std::string {
@@ -99,34 +126,29 @@ std::map<std::string, Probe::Handler, std::less<>>& Handlers()
              if (!rect) {
                  return "null";
              }
-             return "{\"x\":" + Number(rect->position.x) + ",\"y\":" + Number(rect->position.y) +
-                    ",\"width\":" + Number(rect->size.x) + ",\"height\":" + Number(rect->size.y) + "}";
+             JsonWriter json;
+             json.BeginObject().Key("x").Number(rect->position.x).Key("y").Number(rect->position.y);
+             json.Key("width").Number(rect->size.x).Key("height").Number(rect->size.y);
+             return json.EndObject().Text();
          }},
         {"touches", [](std::string_view) { return TouchesJson(); }},
+        {"label",
+         [](std::string_view name) -> std::string {
+             const std::optional<std::string> text = Probe::LabelText(name);
+             return text ? Probe::Quoted(*text) : "null";
+         }},
+        {"labelShown",
+         [](std::string_view name) -> std::string {
+             const std::optional<bool> shown = Probe::LabelShown(name);
+             return shown ? BooleanJson(*shown) : "null";
+         }},
     };
     return *handlers;
 }
 
 } // namespace
 
-std::string Probe::Quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
+std::string Probe::Quoted(std::string_view text) { return JsonWriter().String(text).Text(); }
 
 std::uint64_t Probe::FrameCount() { return Time::FrameCount(); }
 
@@ -151,6 +173,26 @@ std::optional<ScreenRect> Probe::UiRect(std::string_view elementName)
 {
     const UiRectLookup& lookup = RectLookup();
     return lookup ? lookup(elementName) : std::nullopt;
+}
+
+std::optional<std::string> Probe::LabelText(std::string_view objectName)
+{
+    const std::vector<const Text*> labels = LabelsNamed(objectName);
+    if (labels.empty()) {
+        return std::nullopt;
+    }
+    const auto active = std::find_if(labels.begin(), labels.end(),
+                                     [](const Text* label) { return label->GetSceneObject().IsActiveInHierarchy(); });
+    return (active != labels.end() ? *active : labels.front())->GetText();
+}
+
+std::optional<bool> Probe::LabelShown(std::string_view objectName)
+{
+    const std::vector<const Text*> labels = LabelsNamed(objectName);
+    if (labels.empty()) {
+        return std::nullopt;
+    }
+    return std::any_of(labels.begin(), labels.end(), IsDrawn);
 }
 
 void Probe::SetUiRectLookup(UiRectLookup lookup) { RectLookup() = lookup ? std::move(lookup) : DefaultRectLookup(); }

@@ -30,6 +30,12 @@ struct ScreenRect {
 //                   "height"}, or null
 //   touches         the recent touches, oldest first: [{"frame", "id",
 //                   "phase", "x", "y"}]
+//   label NAME      the text of the label on the first object named NAME
+//                   (one active in the hierarchy if there is one), or null
+//   labelShown NAME whether a label named NAME is drawn: its object active
+//                   in the hierarchy, the label enabled and not fully
+//                   transparent, on an active, enabled canvas; false while
+//                   none of that name is, null when there is none
 // Other modules and platforms add their own with AddQuery.
 class Probe {
 public:
@@ -55,11 +61,18 @@ public:
     // restores the default.
     static void SetUiRectLookup(UiRectLookup lookup);
 
+    // The text of the named label, as the label query reads it; nullopt
+    // without one.
+    static std::optional<std::string> LabelText(std::string_view objectName);
+    // Whether a label of that name is drawn, as labelShown answers it;
+    // nullopt without one.
+    static std::optional<bool> LabelShown(std::string_view objectName);
+
     // Adds a query, or replaces the one of that name (a built-in too).
     static void AddQuery(std::string name, Handler handler);
 
     // `text` as a JSON string, quotes and control characters escaped; for
-    // the answers of added queries.
+    // the answers of added queries (JsonWriter writes longer ones).
     static std::string Quoted(std::string_view text);
 
     // The JSON answer to a query; {"error": "..."} for an unknown name.

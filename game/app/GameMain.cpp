@@ -12,6 +12,7 @@
 // with ?debug=1). Every other argument goes to
 // the platform (Engine::AppOptions: --size, --frames, --screenshot,
 // --offscreen, --headless).
+#include "game/app/GameEventLog.h"
 #include "game/app/GameQueries.h"
 #include "game/app/LaunchShortcut.h"
 #include "game/scene/GameSceneBuilder.h"
@@ -104,5 +105,6 @@ int main(int argc, char** argv)
         auto& shortcut = scene.CreateObject("LaunchShortcut").AddComponent<Glimmet::LaunchShortcut>();
         shortcut.enterGame = game.scrambled;
         shortcut.shuffleCount = game.shuffleCount;
+        scene.CreateObject("GameEventLog").AddComponent<Glimmet::GameEventLog>();
     });
 }

@@ -1,9 +1,14 @@
 #include "game/app/GameQueries.h"
 
+#include "game/app/GameEventLog.h"
+#include "game/camera/CameraAutoRotation.h"
+#include "game/camera/CameraRotate.h"
 #include "game/cube/model/CPUtility.h"
+#include "game/cube/model/FaceFrames.h"
 #include "game/cube/model/RotationArgument.h"
 #include "game/cube/model/RotationVectorUtility.h"
 #include "game/cube/play/Cube.h"
+#include "game/cube/play/CubeBlocks.h"
 #include "game/cube/play/CubeHandler.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneGame.h"
@@ -13,12 +18,15 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/JsonWriter.h"
 #include "engine/platform/Probe.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Text.h"
+
+#include <glm/glm.hpp>
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -27,16 +35,26 @@ namespace Glimmet {
 
 namespace {
 
+using Engine::Probe;
+
 constexpr std::string_view COLOR_LETTERS = "WOYRBG";
 
-std::string Quoted(std::string_view text) { return Engine::Probe::Quoted(text); }
+std::string Quoted(std::string_view text) { return Probe::Quoted(text); }
+
+// The first component of type T on an object of the current scene that is
+// active in the hierarchy; nullptr without one.
+template <class T>
+const T* Find()
+{
+    const Engine::Scene* scene = Engine::Scene::Current();
+    return scene != nullptr ? scene->FindObjectOfType<T>() : nullptr;
+}
 
 // The selected size's cube controller, whether or not it is shown.
 const Cube* SelectedCube()
 {
-    Engine::Scene* scene = Engine::Scene::Current();
-    const CubeHandler* handler = scene != nullptr ? scene->FindObjectOfType<CubeHandler>() : nullptr;
-    const DataManager* data = scene != nullptr ? scene->FindObjectOfType<DataManager>() : nullptr;
+    const CubeHandler* handler = Find<CubeHandler>();
+    const DataManager* data = Find<DataManager>();
     if (handler == nullptr || data == nullptr) {
         return nullptr;
     }
@@ -45,36 +63,15 @@ const Cube* SelectedCube()
 
 std::string State(std::string_view)
 {
-    Engine::Scene* scene = Engine::Scene::Current();
-    const auto* controller = scene != nullptr ? scene->FindObjectOfType<Orvane::Scenes::SceneController>() : nullptr;
+    const auto* controller = Find<Orvane::Scenes::SceneController>();
     const Orvane::Scenes::ISceneState* state = controller != nullptr ? controller->CurrentState() : nullptr;
-    if (state != nullptr && state == scene->FindObjectOfType<SceneTitle>()) {
+    if (state != nullptr && state == Find<SceneTitle>()) {
         return Quoted("title");
     }
-    if (state != nullptr && state == scene->FindObjectOfType<SceneGame>()) {
+    if (state != nullptr && state == Find<SceneGame>()) {
         return Quoted("game");
     }
     return "null";
-}
-
-std::string Label(std::string_view name)
-{
-    Engine::Scene* scene = Engine::Scene::Current();
-    if (scene == nullptr) {
-        return "null";
-    }
-    const Engine::Text* found = nullptr;
-    for (const Engine::SceneObject* object : scene->Objects()) {
-        const auto* text = object->Name() == name ? object->GetComponent<Engine::Text>() : nullptr;
-        if (text == nullptr) {
-            continue;
-        }
-        if (object->IsActiveInHierarchy()) {
-            return Quoted(text->GetText());
-        }
-        found = found != nullptr ? found : text;
-    }
-    return found != nullptr ? Quoted(found->GetText()) : "null";
 }
 
 std::string Stickers(std::string_view)
@@ -105,11 +102,12 @@ std::string Scramble(std::string_view)
     if (cube == nullptr) {
         return "null";
     }
-    std::string out = "[";
+    Engine::JsonWriter json;
+    json.BeginArray();
     for (const std::string& move : cube->ShuffleList()) {
-        out += (out.size() > 1 ? "," : "") + Quoted(move);
+        json.String(move);
     }
-    return out + "]";
+    return json.EndArray().Text();
 }
 
 std::string Hit(std::string_view argument)
@@ -156,16 +154,135 @@ std::string DragTurn(std::string_view argument)
     }
 }
 
+std::string Turning(std::string_view)
+{
+    const Cube* cube = SelectedCube();
+    const auto* blocks = cube != nullptr ? cube->GetSceneObject().GetComponent<CubeBlocks>() : nullptr;
+    if (blocks == nullptr) {
+        return "null";
+    }
+    return blocks->InBlockRotationAnimation() ? "true" : "false";
+}
+
+std::string TouchMode(std::string_view)
+{
+    const auto* controller = Find<RotateController>();
+    if (controller == nullptr) {
+        return "null";
+    }
+    Engine::JsonWriter json;
+    json.BeginObject().Key("mode").String(RotateController::ModeName(controller->RotateMode())).Key("pending");
+    const RotateController::Mode pending = controller->RotateModeNext();
+    if (pending != RotateController::Mode::None) {
+        json.String(RotateController::ModeName(pending));
+    } else {
+        json.Null();
+    }
+    return json.EndObject().Text();
+}
+
+// An angle read back from a transform (0 to 360) as a signed one.
+float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
+std::string CameraPose(std::string_view)
+{
+    const auto* orbit = Find<CameraRotate>();
+    const auto* spin = Find<CameraAutoRotation>();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Cube* cube = SelectedCube();
+    if (orbit == nullptr || camera == nullptr || cube == nullptr) {
+        return "null";
+    }
+    Engine::JsonWriter json;
+    json.BeginObject();
+    json.Key("yaw").Number(orbit->rotateY->LocalEulerAngles().y);
+    json.Key("pitch").Number(Signed(orbit->rotateX->LocalEulerAngles().x));
+    json.Key("distance").Number(glm::distance(camera->GetTransform().Position(), cube->GetTransform().Position()));
+    json.Key("settled").Boolean(orbit->RotationAngle() == glm::vec2(0.0f));
+    json.Key("spinning").Boolean(spin != nullptr && spin->IsAutoRotation());
+    return json.EndObject().Text();
+}
+
+std::string Settings(std::string_view)
+{
+    const DataManager* data = Find<DataManager>();
+    const Cube* cube = SelectedCube();
+    if (data == nullptr || cube == nullptr) {
+        return "null";
+    }
+    Engine::JsonWriter json;
+    json.BeginObject();
+    json.Key("cubeSize").Number(cube->CubeSize());
+    json.Key("shuffleCount").Number(data->ShuffleCount());
+    json.Key("soundOn").Boolean(data->IsSoundOn());
+    json.Key("moves").Number(data->RotationCount());
+    json.Key("clearTime").Number(data->ClearTime());
+    return json.EndObject().Text();
+}
+
+void WriteEvent(Engine::JsonWriter& json, const GameEventLog::Entry& entry)
+{
+    using Kind = GameEventLog::Kind;
+    json.BeginObject().Key("frame").Number(static_cast<double>(entry.frame)).Key("event");
+    switch (entry.kind) {
+    case Kind::Drag:
+        json.String("drag").Key("collider").String(entry.Collider()).Key("direction");
+        if (entry.direction != DragDirection::None) {
+            // By its detector collider's name: U, D, L or R.
+            json.String(RotateController::DIRECTION_NAMES.substr(static_cast<std::size_t>(entry.direction), 1));
+        } else {
+            json.Null();
+        }
+        break;
+    case Kind::TurnStart:
+        json.String("turnStart").Key("axis").Number(static_cast<int>(entry.axis));
+        break;
+    case Kind::TurnEnd:
+        json.String("turnEnd");
+        break;
+    case Kind::CubeTurn:
+        json.String("cubeTurn").Key("face").String(FaceFrames::Name(entry.face));
+        break;
+    case Kind::Complete:
+        json.String("complete");
+        break;
+    }
+    json.EndObject();
+}
+
+std::string Events(std::string_view argument)
+{
+    const GameEventLog* log = Find<GameEventLog>();
+    if (log == nullptr) {
+        return "null";
+    }
+    const std::string text(argument);
+    const unsigned long long after = std::strtoull(text.c_str(), nullptr, 10);
+    Engine::JsonWriter json;
+    json.BeginArray();
+    for (std::size_t i = 0; i < log->Count(); ++i) {
+        const GameEventLog::Entry& entry = log->At(i);
+        if (text.empty() || entry.frame > after) {
+            WriteEvent(json, entry);
+        }
+    }
+    return json.EndArray().Text();
+}
+
 } // namespace
 
 void GameQueries::Register()
 {
-    Engine::Probe::AddQuery("state", State);
-    Engine::Probe::AddQuery("label", Label);
-    Engine::Probe::AddQuery("stickers", Stickers);
-    Engine::Probe::AddQuery("scramble", Scramble);
-    Engine::Probe::AddQuery("hit", Hit);
-    Engine::Probe::AddQuery("dragTurn", DragTurn);
+    Probe::AddQuery("state", State);
+    Probe::AddQuery("stickers", Stickers);
+    Probe::AddQuery("scramble", Scramble);
+    Probe::AddQuery("hit", Hit);
+    Probe::AddQuery("dragTurn", DragTurn);
+    Probe::AddQuery("turning", Turning);
+    Probe::AddQuery("touchMode", TouchMode);
+    Probe::AddQuery("camera", CameraPose);
+    Probe::AddQuery("settings", Settings);
+    Probe::AddQuery("events", Events);
 }
 
 } // namespace Glimmet

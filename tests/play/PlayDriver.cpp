@@ -1,5 +1,6 @@
 #include "tests/play/PlayDriver.h"
 
+#include "game/app/GameEventLog.h"
 #include "game/app/GameQueries.h"
 #include "game/cube/play/CubeBlocks.h"
 #include "game/flow/DataManager.h"
@@ -42,6 +43,7 @@ PlayDriver::PlayDriver(Glimmet::GameSceneOptions options) : scene(std::make_uniq
     options.debugLog = true;
     objects = Glimmet::GameSceneBuilder(options).Build(*scene);
     recorder = &scene->CreateObject("CatalogueRecorder").AddComponent<TestSupport::CatalogueRecorder>();
+    scene->CreateObject("GameEventLog").AddComponent<Glimmet::GameEventLog>();
     app = std::make_unique<Engine::HeadlessApp>(*scene);
     scene->Load();
     app->Step();

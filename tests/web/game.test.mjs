@@ -2,75 +2,38 @@
 // CSS pixels at device pixel ratio 3), played with CDP touches only: the
 // 2×2×2 with a shuffle of one, the drag that turns the scrambled layer
 // back, the completion panel, OK back to the title. The page's inspection
-// hook (window.glimmet.query) says where things are and what the labels
-// read. Screenshots of the three screens are left in the build tree.
+// hook (window.glimmet.query) says where things are, what the labels read,
+// when the cube and the camera are at rest, the counts and the events of
+// play. Screenshots of the three screens are left in the build tree.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
-import { chromiumArgs, findChromium, requireEnv, startServer } from './support.mjs';
+import { frames, openPage, pixelsAt, query, requireEnv, startBrowser, tapAt, touch, until } from './support.mjs';
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
 const outDir = requireEnv('GLIMMET_OUT_DIR');
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-let server;
-let browser;
+let session; // the server and the browser
 const problems = []; // console errors and uncaught page errors
 
 before(async () => {
-  server = await startServer(pageDir);
-  browser = await chromium.launch({ executablePath: findChromium(), args: chromiumArgs, headless: true });
+  session = await startBrowser(pageDir);
 });
 
 after(async () => {
-  await browser?.close();
-  server?.stop();
+  await session?.close();
 });
 
 async function open(search = '') {
-  const context = await browser.newContext(phone);
-  const page = await context.newPage();
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(message.text());
-  });
-  page.on('pageerror', (error) => problems.push(String(error)));
-  await page.goto(server.url + search);
-  await page.waitForFunction(() => window.glimmet?.splashFinished() === true, null, { timeout: 30000 });
+  const { server, browser } = session;
+  const { context, page } = await openPage(browser, server.url + search, { contextOptions: phone, errors: problems });
   return { context, page, cdp: await context.newCDPSession(page) };
 }
 
-const query = (page, name, argument = '') =>
-  page.evaluate(([n, a]) => window.glimmet.query(n, a), [name, argument]);
-
-// Waits until the game has run `count` more frames.
-async function frames(page, count) {
-  const start = await page.evaluate(() => window.glimmet.frameCount());
-  await page.waitForFunction((target) => window.glimmet.frameCount() >= target, start + count, { timeout: 20000 });
-}
-
-// Waits, a frame at a time, until check(page) holds.
-async function until(page, check, what, timeoutMs = 30000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    if (await check(page)) return;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await frames(page, 1);
-  }
-}
-
-const touch = (cdp, type, point) =>
-  cdp.send('Input.dispatchTouchEvent', {
-    type,
-    touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 1 }],
-  });
-
-async function tapAt(page, cdp, point) {
-  await touch(cdp, 'touchStart', point);
-  await frames(page, 2);
-  await touch(cdp, 'touchEnd', point);
-  await frames(page, 2);
-}
+// Until no turn animates and the camera's orbit has settled.
+const atRest = (page) =>
+  until(page, async (p) => (await query(p, 'turning')) === false && (await query(p, 'camera')).settled, 'rest');
 
 // The middle of a UI element, in CSS pixels of the page.
 async function centreOf(page, name) {
@@ -81,24 +44,6 @@ async function centreOf(page, name) {
 
 async function tap(page, cdp, name) {
   await tapAt(page, cdp, await centreOf(page, name));
-}
-
-// The screenshot's pixels at engine pixels (origin bottom left), decoded by
-// the browser itself.
-async function pixelsAt(page, png, points) {
-  return page.evaluate(
-    async ({ data, points }) => {
-      const image = new Image();
-      image.src = `data:image/png;base64,${data}`;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return points.map(([x, y]) =>
-        Array.from(context.getImageData(Math.round(x), Math.round(image.height - 1 - y), 1, 1).data.slice(0, 3)));
-    },
-    { data: png.toString('base64'), points },
-  );
 }
 
 const isAccent = ([r, g, b]) => r > 200 && g > 130 && g < 200 && b < 110;
@@ -153,19 +98,21 @@ async function findDrag(page, n, turn) {
 
 test('a whole game on a phone: shuffle one, turn it back, the result, OK to the title', async (t) => {
   const { context, page, cdp } = await open();
-  await frames(page, 3);
-  assert.equal(await query(page, 'state'), 'title');
+  await until(page, async (p) => (await query(p, 'state')) === 'title', 'the title state');
   const screen = await page.evaluate(() => window.glimmet.screen());
   assert.deepEqual(screen, { width: 1170, height: 2532 });
 
   // The title screen: the game's name, the launch settings.
   assert.equal(await query(page, 'label', 'GameName'), 'Glimmet Cube');
   assert.equal(await query(page, 'label', 'ShuffleCount'), '100');
+  assert.equal(await query(page, 'labelShown', 'GameName'), true);
+  assert.equal(await query(page, 'labelShown', 'RotationCounter'), false);
+  assert.deepEqual(await query(page, 'settings'), { cubeSize: 3, shuffleCount: 100, soundOn: true, moves: 0, clearTime: 0 });
   const titlePng = await page.screenshot({ path: join(outDir, 'game-title.png') });
   const start = await centreOf(page, 'StartButton');
   const ratio = phone.deviceScaleFactor;
   const startPixel = [start.rect.x + start.rect.width * 0.85, start.rect.y + start.rect.height / 2];
-  const [startColour] = await pixelsAt(page, titlePng, [startPixel]);
+  const [startColour] = await pixelsAt(page, titlePng, [startPixel], { yUp: true });
   assert.ok(isAccent(startColour), `the start button's accent, not ${startColour}`);
 
   // The 2×2×2, the slider's left end for a shuffle of one, start.
@@ -173,11 +120,13 @@ test('a whole game on a phone: shuffle one, turn it back, the result, OK to the 
   const slider = await centreOf(page, 'ShuffleSlider');
   await tapAt(page, cdp, { x: slider.rect.page.x + 0.5, y: slider.y });
   assert.equal(await query(page, 'label', 'ShuffleCount'), '001');
+  assert.deepEqual(await query(page, 'settings'), { cubeSize: 2, shuffleCount: 1, soundOn: true, moves: 0, clearTime: 0 });
   await tap(page, cdp, 'StartButton');
   await until(page, async (p) => (await query(p, 'state')) === 'game', 'the game state');
   assert.equal(await query(page, 'label', 'ShuffleCounter'), 'SHUFFLE:001');
   assert.equal(await query(page, 'label', 'RotationCounter'), 'MOVE:0000');
-  await frames(page, 10);
+  assert.equal(await query(page, 'labelShown', 'GameName'), false);
+  await atRest(page);
   const playPng = await page.screenshot({ path: join(outDir, 'game-play.png') });
 
   // The one scramble move, and a drag in view that turns it back.
@@ -188,9 +137,10 @@ test('a whole game on a phone: shuffle one, turn it back, the result, OK to the 
   const drag = await findDrag(page, 2, undo);
   assert.ok(drag, `a sticker in view turns ${undo}`);
   t.diagnostic(`scramble ${scramble[0]}, undone by ${drag.collider} ${drag.direction}`);
-  const [stickerColour] = await pixelsAt(page, playPng, [[drag.from.x * ratio, (phone.viewport.height - drag.from.y) * ratio]]);
+  const [stickerColour] = await pixelsAt(page, playPng, [[drag.from.x * ratio, drag.from.y * ratio]]);
   assert.ok(Math.max(...stickerColour) > 70, `a sticker's colour under the finger, not ${stickerColour}`);
 
+  const beforeDrag = await query(page, 'frameCount');
   await touch(cdp, 'touchStart', drag.from);
   await frames(page, 2);
   for (let i = 1; i <= 3; ++i) {
@@ -202,6 +152,18 @@ test('a whole game on a phone: shuffle one, turn it back, the result, OK to the 
   }
   await touch(cdp, 'touchEnd', drag.to);
 
+  // The drag, its turn and the completion, as the game heard them: what a
+  // receiver sends while it handles an event comes first, in the same frame.
+  await until(page, async (p) => (await query(p, 'events', beforeDrag)).some((e) => e.event === 'complete'),
+    'the completion');
+  const events = await query(page, 'events', beforeDrag);
+  assert.deepEqual(events.map((e) => e.event), ['turnStart', 'drag', 'complete', 'turnEnd'], JSON.stringify(events));
+  assert.equal(events[0].axis, Number(undo[0]));
+  assert.deepEqual([events[1].collider, events[1].direction], [drag.collider, drag.direction]);
+  assert.equal(events[0].frame, events[1].frame);
+  assert.ok(events[3].frame > events[1].frame && events[3].frame === events[2].frame, JSON.stringify(events));
+  assert.equal((await query(page, 'settings')).moves, 1);
+
   // The completion panel, once its OK button has landed.
   await until(page, async (p) => (await query(p, 'label', 'ResultCounts')) === 'SHUFFLE:001 MOVE:0001',
     'the result');
@@ -212,14 +174,20 @@ test('a whole game on a phone: shuffle one, turn it back, the result, OK to the 
     landed = ok;
     return settled;
   }, 'the OK button to land');
+  const { clearTime: seconds } = await query(page, 'settings');
   await frames(page, 5);
+  assert.ok(seconds > 0, `a clear time, not ${seconds}`);
+  assert.equal((await query(page, 'settings')).clearTime, seconds, 'the clock stopped');
   const clearTime = await query(page, 'label', 'ResultClearTime');
   assert.match(clearTime, /^\d\d:\d\d:\d\d$/);
+  const [h, m, s] = clearTime.split(':').map(Number);
+  assert.equal(h * 3600 + m * 60 + s, Math.floor(seconds), `the panel shows the clear time ${seconds} s`);
   assert.equal(await query(page, 'label', 'TimeCounter'), clearTime, 'the clock stopped at the clear time');
   assert.equal(await query(page, 'label', 'Congratulations'), 'Congratulations!');
   const completePng = await page.screenshot({ path: join(outDir, 'game-complete.png') });
   const ok = await centreOf(page, 'OkButton');
-  const [okColour] = await pixelsAt(page, completePng, [[ok.rect.x + ok.rect.width * 0.2, ok.rect.y + ok.rect.height / 2]]);
+  const okPixel = [ok.rect.x + ok.rect.width * 0.2, ok.rect.y + ok.rect.height / 2];
+  const [okColour] = await pixelsAt(page, completePng, [okPixel], { yUp: true });
   assert.ok(isAccent(okColour), `the OK button's accent, not ${okColour}`);
   t.diagnostic(`cleared in ${clearTime}`);
 
@@ -232,16 +200,21 @@ test('a whole game on a phone: shuffle one, turn it back, the result, OK to the 
 });
 
 test('?debug=1 shows the touch controller\'s mode and direction; without it they stay hidden', async () => {
+  const onTitle = (p) => until(p, async (page) => (await query(page, 'state')) === 'title', 'the title state');
   const plain = await open();
-  await frames(plain.page, 3);
+  await onTitle(plain.page);
   assert.equal(await plain.page.evaluate(() => window.glimmet.uiRect('TextRotateMode')), null);
+  assert.equal(await query(plain.page, 'labelShown', 'TextRotateMode'), false);
   await plain.context.close();
 
   const debug = await open('?debug=1');
-  await frames(debug.page, 3);
+  await onTitle(debug.page);
   const rect = await debug.page.evaluate(() => window.glimmet.uiRect('TextRotateMode'));
   assert.ok(rect && rect.width > 0, `the mode label is on screen, not ${JSON.stringify(rect)}`);
-  assert.match(await query(debug.page, 'label', 'TextRotateMode'), /^(None|Idle|SelectDirection|RotateBlock|Lock)$/);
+  assert.equal(await query(debug.page, 'labelShown', 'TextRotateMode'), true);
+  const shownMode = await query(debug.page, 'label', 'TextRotateMode');
+  assert.match(shownMode, /^(None|Idle|SelectDirection|RotateBlock|Lock)$/);
+  assert.equal(shownMode, (await query(debug.page, 'touchMode')).mode, 'the controller\'s own mode');
   await debug.context.close();
 });
 

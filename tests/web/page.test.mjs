@@ -10,69 +10,41 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { chromium } from 'playwright-core';
-import { chromiumArgs, findChromium, requireEnv, startServer } from './support.mjs';
+import { frames, openPage, pixelsAt, requireEnv, startBrowser, tapAt, touch } from './support.mjs';
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
 const outDir = requireEnv('GLIMMET_OUT_DIR');
 const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-let server;
-let browser;
+let session; // the server and the browser
 const problems = []; // console errors and uncaught page errors, from every page
 const fetched = new Set(); // the page's files the browser asked the server for
 
 before(async () => {
-  server = await startServer(pageDir);
-  browser = await chromium.launch({ executablePath: findChromium(), args: chromiumArgs, headless: true });
+  session = await startBrowser(pageDir);
 });
 
 after(async () => {
-  await browser?.close();
-  server?.stop();
+  await session?.close();
 });
 
-// Opens the page in a new context and waits until the game runs and its
-// loading screen is gone. `prepare` may set the page up before it loads;
-// console errors go to `errors`.
-async function open(contextOptions, { prepare = async () => {}, errors = problems } = {}) {
-  const context = await browser.newContext(contextOptions);
-  const page = await context.newPage();
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  page.on('pageerror', (error) => errors.push(String(error)));
-  page.on('requestfinished', (request) => {
-    if (!request.url().startsWith(server.url)) return;
-    const path = new URL(request.url()).pathname;
-    fetched.add(path === '/' ? '/index.html' : path);
-  });
-  await prepare(page, context);
-  await page.goto(server.url);
-  await page.waitForFunction(() => window.glimmet?.splashFinished() === true, null, { timeout: 20000 });
-  return { context, page };
-}
-
-// Waits until the game has run `count` more frames.
-async function frames(page, count) {
-  const start = await page.evaluate(() => window.glimmet.frameCount());
-  await page.waitForFunction((target) => window.glimmet.frameCount() >= target, start + count, { timeout: 10000 });
-}
-
-// The screenshot's pixel at CSS (x, y), decoded by the browser itself.
-async function pixelsAt(page, png, points) {
-  return page.evaluate(
-    async ({ data, points }) => {
-      const image = new Image();
-      image.src = `data:image/png;base64,${data}`;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return points.map(([x, y]) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3)));
+// Opens the page in a new context (see openPage), noting the files it
+// fetches.
+function open(contextOptions, { prepare = async () => {}, errors = problems } = {}) {
+  const { server, browser } = session;
+  return openPage(browser, server.url, {
+    contextOptions,
+    errors,
+    timeout: 20000,
+    prepare: async (page, context) => {
+      page.on('requestfinished', (request) => {
+        if (!request.url().startsWith(server.url)) return;
+        const path = new URL(request.url()).pathname;
+        fetched.add(path === '/' ? '/index.html' : path);
+      });
+      await prepare(page, context);
     },
-    { data: png.toString('base64'), points },
-  );
+  });
 }
 
 test('loads, hides its loading screen and draws the box on the dark background', async (t) => {
@@ -120,15 +92,14 @@ test('a CDP touch drag arrives as began, moved, ended at the pixels touched', as
     [180, 260],
     [220, 240],
   ];
-  const touch = (type, [x, y]) =>
-    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 7 }] });
-  await touch('touchStart', path[0]);
+  const finger = (type, [x, y]) => touch(cdp, type, { x, y }, 7);
+  await finger('touchStart', path[0]);
   await frames(page, 2);
   for (const point of path.slice(1)) {
-    await touch('touchMove', point);
+    await finger('touchMove', point);
     await frames(page, 2);
   }
-  await touch('touchEnd', path.at(-1));
+  await finger('touchEnd', path.at(-1));
   await frames(page, 2);
 
   const touches = await page.evaluate(() => window.glimmet.touches());
@@ -201,8 +172,8 @@ test('the audio context runs after a tap', async (t) => {
   const { context, page } = await open(phone);
   const cdp = await context.newCDPSession(page);
   t.diagnostic(`audio before any tap: ${await page.evaluate(() => window.glimmet.audioState())}`);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 180, y: 320, id: 1 }] });
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await touch(cdp, 'touchStart', { x: 180, y: 320 });
+  await touch(cdp, 'touchEnd', { x: 180, y: 320 });
   await page.waitForFunction(() => window.glimmet.audioState() === 'running', null, { timeout: 5000 });
   await context.close();
 });
@@ -210,12 +181,7 @@ test('the audio context runs after a tap', async (t) => {
 test('a tap on the labelled button clicks it once; a tap beside it does not', async () => {
   const { context, page } = await open(phone);
   const cdp = await context.newCDPSession(page);
-  const tap = async ({ x, y }) => {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 3 }] });
-    await frames(page, 2);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await frames(page, 2);
-  };
+  const tap = (point) => tapAt(page, cdp, point, 3);
   const button = (await page.evaluate(() => window.glimmet.uiRect('Sample Button'))).page;
   assert.ok(button.width > 100 && button.height > 30, `a real button, not ${JSON.stringify(button)}`);
   await tap({ x: button.x + button.width / 2, y: button.y + button.height / 2 });
@@ -285,8 +251,8 @@ test('the audio output keeps a gapless queue of buffers ahead of the clock', asy
       }),
   });
   const cdp = await context.newCDPSession(page);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 180, y: 100, id: 1 }] });
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await touch(cdp, 'touchStart', { x: 180, y: 100 });
+  await touch(cdp, 'touchEnd', { x: 180, y: 100 });
   await page.waitForFunction(() => window.glimmet.audioState() === 'running', null, { timeout: 5000 });
   await page.waitForTimeout(600);
   const { starts, now } = await page.evaluate(() => ({

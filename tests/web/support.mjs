@@ -1,8 +1,11 @@
-// Shared by the browser tests: the static server of ./play, and Debian's
-// chromium found on PATH (never a downloaded browser).
+// Shared by the browser tests: the static server of ./play, Debian's
+// chromium found on PATH (never a downloaded browser), and the helpers that
+// drive a page through its inspection hook (window.glimmet): frames, CDP
+// touches, pixels of screenshots.
 import { spawn } from 'node:child_process';
 import { accessSync, constants } from 'node:fs';
 import { delimiter, join } from 'node:path';
+import { chromium } from 'playwright-core';
 
 // Flags for headless chromium on this kind of machine: WebGL2 through
 // SwiftShader, and nothing that reaches out to the network.
@@ -58,4 +61,88 @@ export function startServer(root, extraArgs = []) {
       }
     });
   });
+}
+
+// The server for a page folder and a headless chromium; resolves to
+// { server, browser, close }.
+export async function startBrowser(pageDir) {
+  const server = await startServer(pageDir);
+  const browser = await chromium.launch({ executablePath: findChromium(), args: chromiumArgs, headless: true });
+  return {
+    server,
+    browser,
+    close: async () => {
+      await browser.close();
+      server.stop();
+    },
+  };
+}
+
+// Opens `url` in a new context and waits until the game runs and its
+// loading screen is gone. `prepare(page, context)` may set the page up
+// before it loads; console errors and uncaught page errors go to `errors`.
+export async function openPage(browser, url, { contextOptions = {}, prepare = async () => {}, errors, timeout = 30000 }) {
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await prepare(page, context);
+  await page.goto(url);
+  await page.waitForFunction(() => window.glimmet?.splashFinished() === true, null, { timeout });
+  return { context, page };
+}
+
+// The parsed answer of an inspection query.
+export const query = (page, name, argument = '') =>
+  page.evaluate(([n, a]) => window.glimmet.query(n, a), [name, argument]);
+
+// Waits until the game has run `count` more frames.
+export async function frames(page, count, timeout = 20000) {
+  const start = await page.evaluate(() => window.glimmet.frameCount());
+  await page.waitForFunction((target) => window.glimmet.frameCount() >= target, start + count, { timeout });
+}
+
+// Waits, a frame at a time, until check(page) holds.
+export async function until(page, check, what, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    if (await check(page)) return;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await frames(page, 1);
+  }
+}
+
+// One finger through CDP at a point in CSS pixels of the page.
+export const touch = (cdp, type, { x, y }, id = 1) =>
+  cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id }] });
+
+// Down, two frames, up, two frames.
+export async function tapAt(page, cdp, point, id = 1) {
+  await touch(cdp, 'touchStart', point, id);
+  await frames(page, 2);
+  await touch(cdp, 'touchEnd', point, id);
+  await frames(page, 2);
+}
+
+// The RGB of a screenshot at pixel points, decoded by the browser itself:
+// from the image's top left, or with yUp from its bottom left (the engine's
+// pixels, when the screenshot is the whole canvas).
+export async function pixelsAt(page, png, points, { yUp = false } = {}) {
+  return page.evaluate(
+    async ({ data, points, yUp }) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return points.map(([x, y]) => {
+        const row = yUp ? image.height - 1 - Math.round(y) : Math.round(y);
+        return Array.from(context.getImageData(Math.round(x), row, 1, 1).data.slice(0, 3));
+      });
+    },
+    { data: png.toString('base64'), points, yUp },
+  );
 }

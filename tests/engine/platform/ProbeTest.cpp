@@ -10,11 +10,13 @@
 #if __has_include("engine/ui/RectTransform.h")
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #define GLIMMET_TEST_UI 1
 #endif
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -80,6 +82,61 @@ TEST_F(ProbeTest, FindsUiElementsByNameOnTheScreen)
     EXPECT_FALSE(Probe::UiRect("Box")) << "a scene object without a RectTransform is no UI element";
     start.SetActive(false);
     EXPECT_EQ(Probe::Query("uiRect", "Start"), "null");
+}
+
+// The sample's button label ("TAP ME"), shown until one of the things the
+// canvas renderer tests hides it.
+TEST_F(ProbeTest, LabelShownFollowsWhatTheCanvasDraws)
+{
+    Engine::SceneObject& canvas = *scene.FindRoot("Canvas");
+    Engine::SceneObject& button = canvas.GetTransform().Find(Sample::SampleScene::ButtonName)->GetSceneObject();
+    Engine::SceneObject& label = button.GetTransform().Find("Sample Label")->GetSceneObject();
+    auto& text = *label.GetComponent<Engine::Text>();
+    const glm::vec4 color = text.Color();
+    const glm::vec4 transparent(color.x, color.y, color.z, 0.0f);
+    struct Case {
+        const char* hiddenBy;
+        std::function<void(bool hide)> apply;
+    };
+    const Case cases[] = {
+        {"its object inactive", [&](bool hide) { label.SetActive(!hide); }},
+        {"a parent inactive", [&](bool hide) { button.SetActive(!hide); }},
+        {"the label disabled", [&](bool hide) { text.SetEnabled(!hide); }},
+        {"full transparency", [&](bool hide) { text.SetColor(hide ? transparent : color); }},
+        {"the canvas disabled", [&](bool hide) { canvas.GetComponent<Engine::Canvas>()->SetEnabled(!hide); }},
+        {"no canvas above it",
+         [&](bool hide) { label.GetTransform().SetParent(hide ? nullptr : &button.GetTransform()); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Probe::Query("labelShown", "Sample Label"), "true") << "before " << c.hiddenBy;
+        c.apply(true);
+        EXPECT_EQ(Probe::Query("labelShown", "Sample Label"), "false") << c.hiddenBy;
+        EXPECT_EQ(Probe::Query("label", "Sample Label"), "\"TAP ME\"") << "a hidden label still reads: " << c.hiddenBy;
+        c.apply(false);
+    }
+    EXPECT_EQ(Probe::Query("labelShown", "Sample Button"), "null") << "an image, no label";
+    EXPECT_EQ(Probe::Query("label", "Nothing"), "null");
+}
+
+TEST_F(ProbeTest, OfLabelsWithOneNameTheActiveOneReadsAndAnyDrawnOneShows)
+{
+    Engine::SceneObject& canvas = *scene.FindRoot("Canvas");
+    const auto addLabel = [&](const char* text, bool active) -> Engine::SceneObject& {
+        Engine::SceneObject& object = scene.CreateObject("Twin", &canvas);
+        object.AddComponent<Engine::RectTransform>();
+        object.AddComponent<Engine::Text>().SetText(text);
+        object.SetActive(active);
+        return object;
+    };
+    Engine::SceneObject& first = addLabel("first \"quoted\"", false);
+    Engine::SceneObject& second = addLabel("second", true);
+    EXPECT_EQ(Probe::Query("label", "Twin"), "\"second\"");
+    EXPECT_EQ(Probe::Query("labelShown", "Twin"), "true");
+    second.SetActive(false);
+    EXPECT_EQ(Probe::Query("label", "Twin"), "\"first \\\"quoted\\\"\"") << "none active: the first";
+    EXPECT_EQ(Probe::Query("labelShown", "Twin"), "false");
+    first.SetActive(true);
+    EXPECT_EQ(Probe::Query("labelShown", "Twin"), "true");
 }
 #endif
 
