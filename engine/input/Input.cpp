@@ -4,6 +4,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -29,6 +30,8 @@ struct InputState {
     std::vector<TrackedTouch> touches;
     bool multiTouch = true;
     bool mouseDown = false;
+    bool backQueued = false;
+    bool backThisFrame = false;
 };
 
 InputState& State()
@@ -131,9 +134,16 @@ void Input::MouseMove(glm::vec2 position)
     }
 }
 
+void Input::RequestBack() { State().backQueued = true; }
+
+bool Input::BackRequested() { return State().backThisFrame; }
+
+bool Input::TakeBack() { return std::exchange(State().backThisFrame, false); }
+
 void Input::BeginFrame()
 {
     InputState& state = State();
+    state.backThisFrame = std::exchange(state.backQueued, false);
     std::erase_if(state.touches, [](const TrackedTouch& tracked) { return IsFinished(tracked.touch.phase); });
     for (auto& tracked : state.touches) {
         tracked.touch.phase = TouchPhase::Stationary;
@@ -189,6 +199,8 @@ void Input::Reset()
     state.queue.clear();
     state.touches.clear();
     state.mouseDown = false;
+    state.backQueued = false;
+    state.backThisFrame = false;
     // The multi-touch switch is a setting, not input: it survives a reset.
 }
 

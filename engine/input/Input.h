@@ -49,8 +49,21 @@ public:
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 
-    // Forgets every touch and queued event (between tests, or when the app
-    // loses focus).
+    // The back request: the Escape key on the desktop and in the browser,
+    // the back gesture where the platform reports one. Platforms call
+    // RequestBack at any time; BeginFrame makes the requests since the last
+    // frame this frame's one request (several in a frame count as one).
+    static void RequestBack();
+    // Whether this frame has a back request that nothing has taken yet.
+    static bool BackRequested();
+    // Takes this frame's back request: true for the first caller only, so
+    // the topmost of several things that answer back (a dialog over a
+    // panel over the game) acts and the others do not. The components that
+    // answer it run in an update order that puts the topmost first.
+    static bool TakeBack();
+
+    // Forgets every touch, queued event and back request (between tests, or
+    // when the app loses focus).
     static void Reset();
 };
 

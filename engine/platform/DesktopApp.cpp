@@ -48,10 +48,12 @@ void OnMouseButton(GLFWwindow* window, int button, int action, int /*mods*/)
 
 void OnCursorMove(GLFWwindow* window, double x, double y) { Input::MouseMove(CursorPixels(window, x, y)); }
 
-void OnKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/)
+// Escape is the back request (a dialog or panel closes, the game pauses),
+// as on a phone; the window closes with its own close button.
+void OnKey(GLFWwindow* /*window*/, int key, int /*scancode*/, int action, int /*mods*/)
 {
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) {
-        glfwSetWindowShouldClose(window, GLFW_TRUE);
+        Input::RequestBack();
     }
 }
 

@@ -13,7 +13,8 @@ class Scene;
 // portrait 540x960 unless the options give a size, resizable, multisampled,
 // synchronised to the display and held to Time::TargetFrameRate() when that
 // is set. The mouse's left button is the single finger (positions in
-// framebuffer pixels, origin at the bottom left); Escape closes the window.
+// framebuffer pixels, origin at the bottom left); Escape is the back request
+// (Engine::Input::RequestBack).
 // Sound goes through OpenAL, or nowhere when there is no sound card.
 class DesktopApp final : public App {
 public:

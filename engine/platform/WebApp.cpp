@@ -18,6 +18,7 @@
 #include <string>
 
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_mouse(void* app, int kind, float x, float y);
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_back();
 
 // The mouse: a left press on the canvas, then its moves and its release on
 // the whole page, in canvas pixels from the bottom left. kind: 0 down,
@@ -44,6 +45,14 @@ EM_JS(void, glimmet_listen_to_mouse, (const char* canvasId, void* app), {
         if (event.button !== 0 || !pressed) return;
         pressed = false;
         send(2, event);
+    });
+});
+
+// The Escape key, anywhere on the page, is the back request; its default
+// (leaving fullscreen, stopping a load) is left to the browser.
+EM_JS(void, glimmet_listen_to_keys, (), {
+    window.addEventListener("keydown", function(event) {
+        if (event.key === "Escape" && !event.repeat) _glimmet_web_back();
     });
 });
 
@@ -154,6 +163,7 @@ int WebApp::Run()
         return 1;
     }
     glimmet_listen_to_mouse(CanvasId, this);
+    glimmet_listen_to_keys();
     emscripten_set_touchstart_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
     emscripten_set_touchmove_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
     emscripten_set_touchend_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
@@ -239,6 +249,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_mouse(void* app, int kind, floa
 {
     Engine::WebAppCallbacks::Mouse(app, kind, {x, y});
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_back() { Engine::Input::RequestBack(); }
 
 // window.glimmet's way in: the JSON answer to an Probe query.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* glimmet_query(const char* name, const char* argument)

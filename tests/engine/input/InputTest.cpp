@@ -249,3 +249,33 @@ TEST_F(InputTest, ResetKeepsTheMultiTouchSwitch)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InputTest, BackRequestsBetweenFramesAreOneRequestInTheNextFrameOnly)
+{
+    EXPECT_FALSE(Input::BackRequested());
+    Input::RequestBack();
+    EXPECT_FALSE(Input::BackRequested()) << "seen from the next frame on";
+    Input::RequestBack();
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::BackRequested());
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::BackRequested()) << "two presses before one frame are one request";
+}
+
+TEST_F(InputTest, OnlyTheFirstTakerGetsTheBackRequest)
+{
+    Input::RequestBack();
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::TakeBack());
+    EXPECT_FALSE(Input::TakeBack());
+    EXPECT_FALSE(Input::BackRequested());
+
+    Input::RequestBack();
+    Input::Reset();
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::TakeBack()) << "a reset forgets a queued request";
+}
+
+} // namespace
