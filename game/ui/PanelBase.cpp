@@ -1,5 +1,7 @@
 #include "game/ui/PanelBase.h"
 
+#include <utility>
+
 namespace Glimmet {
 
 void PanelBase::Awake()
@@ -21,6 +23,17 @@ void PanelBase::Hide()
 {
     if (target->ActiveSelf()) {
         target->SetActive(false);
+    }
+}
+
+} // namespace Glimmet
+
+namespace Glimmet {
+
+void PanelBase::ListenToCoveredButton(std::function<void()> onClick)
+{
+    if (Engine::Button* button = coveredButton.Get()) {
+        button->OnClick().AddListener(*this, std::move(onClick));
     }
 }
 

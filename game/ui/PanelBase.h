@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 
+#include <functional>
+
 namespace Glimmet {
 
 // The base of the game screen's overlay panels. The component sits on an
@@ -36,6 +38,11 @@ protected:
     virtual void DoAwake() {}
     // Runs after the content has been shown, once per opening.
     virtual void OnShow() {}
+
+    // For panels that close on a tap beside them: adds onClick to the click
+    // of coveredButton, tied to this panel; nothing where the scene left
+    // coveredButton empty.
+    void ListenToCoveredButton(std::function<void()> onClick);
 
     void Awake() final;
 };

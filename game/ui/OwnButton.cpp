@@ -1,0 +1,20 @@
+#include "game/ui/OwnButton.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Glimmet {
+
+Engine::Ref<Engine::Button> OwnButton::Listen(Engine::Behaviour& owner, std::function<void()> onClick)
+{
+    Engine::Button* button = owner.GetSceneObject().GetComponent<Engine::Button>();
+    if (button == nullptr) {
+        throw std::logic_error("\"" + owner.GetSceneObject().Name() + "\" needs a Button on its own object");
+    }
+    button->OnClick().AddListener(owner, std::move(onClick));
+    return button;
+}
+
+} // namespace Glimmet

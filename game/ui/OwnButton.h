@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+#include <functional>
+
+namespace Glimmet {
+
+// The Button on a component's own object, for the buttons whose component
+// only turns a click into something else (an event, mostly).
+class OwnButton {
+public:
+    OwnButton() = delete;
+
+    // Fetches the Button on owner's object and adds onClick to its click,
+    // tied to owner. Throws std::logic_error, naming the object, when the
+    // object has no Button.
+    static Engine::Ref<Engine::Button> Listen(Engine::Behaviour& owner, std::function<void()> onClick);
+};
+
+} // namespace Glimmet
