@@ -34,6 +34,12 @@ float Text::PreferredWidth() const { return TextLayout(GetFont(), fontSize).Pref
 
 float Text::PreferredHeight() const { return TextLayout(GetFont(), fontSize).PreferredSize(codePoints).y; }
 
+float Text::WrappedHeight(float width) const
+{
+    const TextLayout layout(GetFont(), fontSize);
+    return static_cast<float>(layout.BreakLines(codePoints, width).size()) * GetFont().LineHeight(fontSize);
+}
+
 std::vector<TextLine> Text::Layout() const
 {
     const Canvas* canvas = GetCanvas();

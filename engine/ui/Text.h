@@ -41,6 +41,9 @@ public:
     // Size of the text without wrapping, in canvas units.
     float PreferredWidth() const;
     float PreferredHeight() const;
+    // Height of the text wrapped at that width, in canvas units: what a
+    // wrapping label of that width needs.
+    float WrappedHeight(float width) const;
 
     // The lines placed in the label's screen rectangle, in pixels, at the
     // font size times the canvas's scale factor.

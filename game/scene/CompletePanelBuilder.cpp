@@ -3,6 +3,7 @@
 #include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
+#include "game/scene/UpdateOrder.h"
 
 namespace Glimmet {
 
@@ -45,6 +46,8 @@ PanelComplete& CompletePanelBuilder::Build(Engine::Scene& scene, const GameScene
         UiParts::Element(scene, content, "OkButton", UiParts::BOTTOM, {0.0f, OK_BUTTON_Y}, OK_BUTTON_SIZE);
     auto& ok = UiParts::AddButton(okObject, ACCENT_COLOR, SpriteStyle::Disc());
     UiParts::AddLabel(UiParts::Stretched(scene, okObject, "Label"), OK_TEXT, OK_FONT_SIZE, ON_ACCENT_COLOR);
+
+    UiParts::AnswerBack(ok, UpdateOrder::BACK_COMPLETE_PANEL);
 
     auto& panel = parts.AddPanel<PanelComplete>();
     panel.okButton = &ok;

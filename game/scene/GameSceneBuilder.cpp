@@ -5,7 +5,10 @@
 #include "game/scene/CameraValues.h"
 #include "game/scene/CompletePanelBuilder.h"
 #include "game/scene/CubeBuilder.h"
+#include "game/scene/DialogBuilder.h"
 #include "game/scene/GameScreenBuilder.h"
+#include "game/scene/HelpPanelBuilder.h"
+#include "game/scene/PausePanelBuilder.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/SceneLighting.h"
 #include "game/scene/SceneStatesBuilder.h"
@@ -106,7 +109,15 @@ void GameSceneBuilder::BuildScreens(Engine::Scene& scene, GameSceneObjects& buil
     built.startButton = title.startButton;
 
     built.gameScreen = &GameScreenBuilder::Build(scene, built);
+    // On the game screen, each over the ones before: the hint book, the
+    // pinned bar (over the book, so the pinned moves stay in view while
+    // paging), help, pause, and the completion panel over everything.
+    // HINT-PANELS
+    built.panelHelp = &HelpPanelBuilder::Build(scene, built);
+    built.panelPause = &PausePanelBuilder::Build(scene, built);
     built.panelComplete = &CompletePanelBuilder::Build(scene, built);
+    // Over both screens.
+    built.dialogWindow = &DialogBuilder::Build(scene, built);
 }
 
 } // namespace Glimmet

@@ -53,8 +53,13 @@ struct GameSceneOptions {
 //   title screen     TitleScreenBuilder
 //   game screen      the clock, the counters, and the gauge's canvas
 //                    adopted (GameScreenBuilder)
-//   completion       the completion panel on the game screen, over it
+//   panels           on the game screen, each over the ones before: the
+//                    hint book (HintPanelBuilder), the pinned hint bar
+//                    (HintBarBuilder), help (HelpPanelBuilder), pause
+//                    (PausePanelBuilder) and the completion panel
 //                    (CompletePanelBuilder)
+//   dialog           the confirmation dialog over both screens
+//                    (DialogBuilder)
 //   states           SceneTitle, SceneGame and the scene controller, last,
 //                    so every screen has woken before the states hide them
 //                    (SceneStatesBuilder)

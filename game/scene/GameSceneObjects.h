@@ -7,8 +7,13 @@
 #include "game/flow/ShuffleCountSelector.h"
 #include "game/flow/SoundToggleButton.h"
 #include "game/framework/SceneController.h"
+#include "game/framework/gui/DialogWindow.h"
 #include "game/input/RotateController.h"
+#include "game/ui/HintBars.h"
 #include "game/ui/PanelComplete.h"
+#include "game/ui/PanelHelp.h"
+#include "game/ui/PanelHint.h"
+#include "game/ui/PanelPause.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -53,7 +58,12 @@ struct GameSceneObjects {
     Engine::Ref<ShuffleCountSelector> shuffleCountSelector;
     Engine::Ref<Engine::Button> startButton;
     Engine::Ref<Engine::SceneObject> gameScreen;
+    Engine::Ref<PanelHint> panelHint;
+    Engine::Ref<HintBars> hintBars;
+    Engine::Ref<PanelHelp> panelHelp;
+    Engine::Ref<PanelPause> panelPause;
     Engine::Ref<PanelComplete> panelComplete;
+    Engine::Ref<Orvane::GUI::DialogWindow> dialogWindow; // over every screen
     Engine::Ref<Orvane::Scenes::SceneController> sceneController;
 
     Cube& CubeOf(CubeType type) const { return *cubes.at(static_cast<std::size_t>(type)); }

@@ -4,9 +4,14 @@
 #include "game/flow/RotationCounter.h"
 #include "game/flow/ShuffleCounter.h"
 #include "game/flow/TimeCounter.h"
+#include "game/ui/HelpButton.h"
+#include "game/ui/HintButton.h"
+#include "game/ui/PauseButton.h"
+#include "game/scene/PanelValues.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
+#include "game/scene/UpdateOrder.h"
 
 namespace Glimmet {
 
@@ -20,6 +25,7 @@ Engine::SceneObject& GameScreenBuilder::Build(Engine::Scene& scene, const GameSc
     Engine::SceneObject& root = UiParts::Stretched(scene, uiRoot, ROOT_NAME);
     BuildClock(scene, root);
     BuildCounters(scene, root);
+    BuildButtons(scene, root);
     gauge.GetTransform().SetParent(&root.GetTransform(), false);
     return root;
 }
@@ -69,6 +75,21 @@ void GameScreenBuilder::BuildCounters(Engine::Scene& scene, Engine::SceneObject&
     shuffle.GetSceneObject().AddComponent<ShuffleCounter>().labelShuffleCounter = &shuffle;
     Engine::Text& moves = chip("MoveChip", "RotationCounter", x, ICON_MOVES, CounterText::Move(0));
     moves.GetSceneObject().AddComponent<RotationCounter>().labelRotationCounter = &moves;
+}
+
+void GameScreenBuilder::BuildButtons(Engine::Scene& scene, Engine::SceneObject& root)
+{
+    using namespace PanelValues;
+    const auto ok = Orvane::UIElementTouchType::Ok;
+    Engine::SceneObject& pause =
+        UiParts::RoundIconButton(scene, root, "PauseButton", UiParts::TOP_LEFT, PAUSE_BUTTON_POSITION, ICON_PAUSE, ok);
+    pause.AddComponent<PauseButton>();
+    // With nothing else open, the back request pauses the game.
+    UiParts::AnswerBack(*pause.GetComponent<Engine::Button>(), UpdateOrder::BACK_GAME_SCREEN);
+    UiParts::RoundIconButton(scene, root, "HintButton", UiParts::TOP_RIGHT, HINT_BUTTON_POSITION, ICON_HINT, ok)
+        .AddComponent<HintButton>();
+    UiParts::RoundIconButton(scene, root, "HelpButton", UiParts::TOP_RIGHT, HELP_BUTTON_POSITION, ICON_HELP, ok)
+        .AddComponent<HelpButton>();
 }
 
 } // namespace Glimmet

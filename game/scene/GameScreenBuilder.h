@@ -14,13 +14,15 @@ namespace Glimmet {
 //     Counters          above the banner strip: ShuffleChip and MoveChip,
 //                       each an icon and a label, ShuffleCounter
 //                       (ShuffleCounter) and RotationCounter (RotationCounter)
+//     PauseButton       round buttons in the top corners: PauseButton at
+//     HintButton        the left, HintButton and HelpButton at the right
+//     HelpButton        (each broadcasts its panel's open event)
 //     GaugeCanvas       the long-press gauge's canvas (built.gaugeCanvas),
 //                       adopted from the touch controls, so it shows on
 //                       this screen only
 //
-// Nothing on it takes touches: the cube and the space around it stay the
-// finger's. Room is left at the top for the pause, hint and help buttons
-// and the hint bar. The overlay panels (UiParts::Panel) are added to the
+// Only the three buttons take touches: the cube and the space around it
+// stay the finger's. The hint bar and the overlay panels are added to the
 // root after these, so they draw over them.
 class GameScreenBuilder {
 public:
@@ -34,6 +36,7 @@ public:
 private:
     static void BuildClock(Engine::Scene& scene, Engine::SceneObject& root);
     static void BuildCounters(Engine::Scene& scene, Engine::SceneObject& root);
+    static void BuildButtons(Engine::Scene& scene, Engine::SceneObject& root);
 };
 
 } // namespace Glimmet

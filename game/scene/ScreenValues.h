@@ -124,23 +124,18 @@ inline constexpr float START_FONT_SIZE = 60.0f;
 inline constexpr float START_ICON_SIZE = 76.0f;
 
 // ---- Game screen -----------------------------------------------------------------------
-// The top strip (to 170 from the top) holds the clock in the middle, the
-// pause button's place at the left and the hint and help buttons' places
-// at the right; below it, to about 340, the hint bar's place; then the
-// long-press gauge (TouchValues::GAUGE_POSITION, 420 from the top). The counters sit
-// above the banner strip. Nothing here takes touches, so the cube and the
-// space beside it stay free for the finger.
+// The top strip (to 176 from the top) holds the clock in the middle, the
+// pause button at the left and the hint and help buttons at the right
+// (PanelValues); below it, to about 320, the pinned hint bar; then the
+// long-press gauge (TouchValues::GAUGE_POSITION, 420 from the top). The
+// counters sit above the banner strip. Only the three buttons and the bar's
+// close button take touches, so the cube and the space beside it stay free
+// for the finger.
 
 inline constexpr glm::vec2 CLOCK_POSITION{0.0f, -110.0f}; // from the top middle
 inline constexpr glm::vec2 CLOCK_SIZE{440.0f, 120.0f};
 inline constexpr float CLOCK_FONT_SIZE = 64.0f;
 inline constexpr float CLOCK_ICON_SIZE = 56.0f;
-// The places of the pause, hint and help buttons (their centres).
-inline constexpr glm::vec2 PAUSE_BUTTON_PLACE{110.0f, -110.0f}; // from the top left
-inline constexpr glm::vec2 HINT_BUTTON_PLACE{-262.0f, -110.0f}; // from the top right
-inline constexpr glm::vec2 HELP_BUTTON_PLACE{-110.0f, -110.0f}; // from the top right
-inline constexpr float HINT_BAR_TOP = 180.0f;                    // from the top
-inline constexpr float HINT_BAR_BOTTOM = 345.0f;
 
 inline constexpr float COUNTERS_Y = 256.0f; // from the bottom middle
 inline constexpr glm::vec2 COUNTER_CHIP_SIZE{440.0f, 108.0f};

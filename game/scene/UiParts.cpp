@@ -2,6 +2,7 @@
 
 #include "game/audio/ButtonClickSound.h"
 #include "game/scene/ScreenValues.h"
+#include "game/ui/BackButton.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -94,6 +95,11 @@ Engine::Button& UiParts::AddButton(Engine::SceneObject& object, glm::vec4 color,
         object.AddComponent<ButtonClickSound>().type = *clickSound;
     }
     return button;
+}
+
+void UiParts::AnswerBack(Engine::Button& button, int updateOrder)
+{
+    button.GetSceneObject().AddComponent<BackButton>().SetExecutionOrder(updateOrder);
 }
 
 Engine::SceneObject& UiParts::RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,

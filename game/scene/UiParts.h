@@ -70,6 +70,9 @@ public:
     // UI sound; leave it out where the button's own component requests one.
     static Engine::Button& AddButton(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
                                      std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
+    // Makes the back request press this button while it is shown, in that
+    // update order (UpdateOrder's BACK_ values: the topmost first).
+    static void AnswerBack(Engine::Button& button, int updateOrder);
     // A round button with an icon in the middle; returns its object.
     static Engine::SceneObject& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
                                                 glm::vec2 anchor, glm::vec2 position, char32_t codePoint,

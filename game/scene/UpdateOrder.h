@@ -20,6 +20,16 @@ inline constexpr int TOUCH_CONTROLLER = -10;
 // The gauge adds its frame time after the controller, so the two agree on
 // the frame the press is full.
 inline constexpr int LONG_PRESS_GAUGE = -5;
+// The back request (Escape, the back gesture) goes to the topmost of what
+// is shown: the dialog, then the panels from the one drawn last down, then
+// the game screen's pause button (BackButton takes it, the first one wins).
+// All before the touch controller, like the UI events they stand for.
+inline constexpr int BACK_DIALOG = -100;
+inline constexpr int BACK_COMPLETE_PANEL = -99;
+inline constexpr int BACK_PAUSE_PANEL = -98;
+inline constexpr int BACK_HELP_PANEL = -97;
+inline constexpr int BACK_HINT_PANEL = -96;
+inline constexpr int BACK_GAME_SCREEN = -95;
 // The program's launch shortcut starts after every other start step, the
 // scene controller's among them, so it finds the title state entered.
 inline constexpr int LAUNCH_SHORTCUT = std::numeric_limits<int>::max();

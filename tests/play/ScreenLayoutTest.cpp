@@ -147,13 +147,23 @@ TEST_P(ScreenLayoutTest, TheTitlesControlsStandClearOfTheSpinningCube)
     }
 }
 
-TEST_P(ScreenLayoutTest, InPlayNothingOnTheScreenTakesATouchOnOrBesideTheCube)
+TEST_P(ScreenLayoutTest, InPlayOnlyTheTopButtonsTakeTouchesNothingOnOrBesideTheCube)
 {
     flow.Tap("StartButton");
     driver.Step();
     ExpectEverythingOnTheScreen("game");
+    ExpectTouchTargetsLargeAndOffTheBannerStrip("game");
+    // The pause, hint and help buttons in the top strip, above the hint
+    // bar's place and the long-press gauge; nothing else.
+    const std::set<std::string> topButtons = {"PauseButton", "HintButton", "HelpButton"};
+    const float screenTop = InCanvasUnits(Engine::Rect{{0.0f, 0.0f}, glm::vec2(GetParam())}).Max().y;
     for (const Engine::Graphic* graphic : ShownGraphics()) {
-        EXPECT_FALSE(graphic->RaycastTarget()) << graphic->GetSceneObject().Name() << " takes touches in play";
+        const std::string& name = graphic->GetSceneObject().Name();
+        if (!graphic->RaycastTarget()) {
+            continue;
+        }
+        EXPECT_EQ(topButtons.count(name), 1u) << name << " takes touches in play";
+        EXPECT_GE(InCanvasUnits(graphic->ScreenRect()).min.y, screenTop - 180.0f) << name << " below the top strip";
     }
     Engine::GraphicRaycaster raycaster;
     EXPECT_EQ(raycaster.Raycast(*Engine::Scene::Current(), TouchDriver::BesideTheCube()), nullptr);
@@ -218,9 +228,15 @@ TEST(ScreenTextTest, TheLongestTextsFitTheirLabelsInTheUiFont)
         label->SetFont(font);
         const float width = object->GetComponent<Engine::RectTransform>()->RectInCanvas().size.x;
         const std::vector<std::string> own{label->GetText()};
+        const float height = object->GetComponent<Engine::RectTransform>()->RectInCanvas().size.y;
         for (const std::string& text : texts != longest.end() ? texts->second : own) {
             label->SetText(text);
-            EXPECT_LE(label->PreferredWidth(), width) << object->Name() << ": \"" << text << "\"";
+            if (label->Wrap()) {
+                // A paragraph: its lines, wrapped at the label's width, fit its height.
+                EXPECT_LE(label->WrappedHeight(width), height) << object->Name() << ": \"" << text << "\"";
+            } else {
+                EXPECT_LE(label->PreferredWidth(), width) << object->Name() << ": \"" << text << "\"";
+            }
         }
         ++measured;
     }

@@ -78,6 +78,16 @@ TEST(TextMeasure, WrapsAtSpacesAndBreaksWordsThatDoNotFit)
     }
 }
 
+TEST(TextMeasure, WrappedHeightCountsTheLinesAtThatWidth)
+{
+    Engine::Text label; // the fixed-width stand-in: 20 per code point at 40, lines 48 apart
+    label.SetFontSize(40);
+    label.SetText("BACK TO TITLE, OK?");
+    EXPECT_EQ(label.WrappedHeight(1000), 48);
+    EXPECT_EQ(label.WrappedHeight(200), 96);
+    EXPECT_EQ(label.WrappedHeight(100), 192); // four lines of at most five code points
+}
+
 struct AlignCase {
     TextAlignment alignment;
     glm::vec2 expectedOrigin;

@@ -1,0 +1,76 @@
+#include "game/scene/CardParts.h"
+
+#include "game/scene/PanelValues.h"
+#include "game/scene/ScreenValues.h"
+#include "game/scene/UiParts.h"
+
+#include <utility>
+
+namespace Glimmet {
+
+using namespace PanelValues;
+using Engine::SpriteStyle;
+
+Engine::SceneObject& CardParts::Card(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+                                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size)
+{
+    UiParts::Shadow(scene, parent, anchor, position, size, ScreenValues::CARD_CORNER_RADIUS);
+    Engine::SceneObject& card = UiParts::Element(scene, parent, std::move(name), anchor, position, size);
+    UiParts::AddImage(card, ScreenValues::CARD_COLOR, SpriteStyle::RoundedRect(ScreenValues::CARD_CORNER_RADIUS),
+                      true);
+    return card;
+}
+
+Engine::Button& CardParts::CloseButton(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
+                                       std::string name)
+{
+    const glm::vec2 corner = cardSize * 0.5f - glm::vec2(CLOSE_BUTTON_INSET);
+    Engine::SceneObject& object = UiParts::RoundIconButton(scene, card, std::move(name), UiParts::CENTER, corner,
+                                                           ICON_CLOSE, Orvane::UIElementTouchType::Cancel);
+    return *object.GetComponent<Engine::Button>();
+}
+
+Engine::Text& CardParts::Heading(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
+                                 const std::string& text)
+{
+    // Between the corner buttons, level with them.
+    const float y = cardSize.y * 0.5f - CLOSE_BUTTON_INSET;
+    const float width = cardSize.x - 4.0f * CLOSE_BUTTON_INSET;
+    return UiParts::AddLabel(
+        UiParts::Element(scene, card, "Heading", UiParts::CENTER, {0.0f, y}, {width, CARD_TITLE_HEIGHT}), text,
+        CARD_TITLE_FONT_SIZE, ScreenValues::TEXT_COLOR);
+}
+
+Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject& card, std::string name,
+                                      glm::vec2 position, glm::vec2 size, const std::string& text, char32_t icon,
+                                      bool accent, std::optional<Orvane::UIElementTouchType> clickSound)
+{
+    using namespace ScreenValues;
+    Engine::SceneObject& object = UiParts::Element(scene, card, std::move(name), UiParts::CENTER, position, size);
+    auto& button = UiParts::AddButton(object, accent ? ACCENT_COLOR : CHIP_COLOR, SpriteStyle::Disc(), clickSound);
+    const glm::vec4 ink = accent ? ON_ACCENT_COLOR : TEXT_COLOR;
+    // The icon at the left, the label centred in the rest.
+    const float iconX = -size.x * 0.5f + size.y * 0.5f + 10.0f;
+    UiParts::AddIcon(UiParts::Element(scene, object, "Icon", UiParts::CENTER, {iconX, 0.0f},
+                                      glm::vec2(WIDE_BUTTON_ICON_SIZE)),
+                     icon, ink);
+    const float textLeft = iconX + WIDE_BUTTON_ICON_SIZE * 0.5f;
+    const float textWidth = size.x * 0.5f - size.y * 0.5f - textLeft;
+    UiParts::AddLabel(UiParts::Element(scene, object, "Label", UiParts::CENTER, {textLeft + textWidth * 0.5f, 0.0f},
+                                       {textWidth, size.y}),
+                      text, WIDE_BUTTON_FONT_SIZE, ink);
+    return button;
+}
+
+Engine::Text& CardParts::Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+                                   glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize,
+                                   glm::vec4 color)
+{
+    Engine::Text& label =
+        UiParts::AddLabel(UiParts::Element(scene, parent, std::move(name), UiParts::CENTER, position, size), text,
+                          fontSize, color, Engine::TextAlignment::UpperLeft);
+    label.SetWrap(true);
+    return label;
+}
+
+} // namespace Glimmet

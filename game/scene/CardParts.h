@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/framework/events/UIElementTouchType.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+
+namespace Glimmet {
+
+// The pieces the overlay panels and the dialog build their cards from, on
+// top of UiParts: a raised card with its shadow, a close button in its
+// corner, a heading, wide buttons and wrapped paragraphs. Positions within
+// a card are from its middle.
+class CardParts {
+public:
+    CardParts() = delete;
+
+    // A card (CARD_COLOR, rounded, with a soft shadow beneath) centred at
+    // position from the anchor point of parent. It takes the touches on it,
+    // so a tap on the card never reaches a panel's covered button.
+    static Engine::SceneObject& Card(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+                                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+
+    // A round button with the close icon in the card's top right corner.
+    static Engine::Button& CloseButton(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
+                                       std::string name = "CloseButton");
+    // The card's heading, centred at its top.
+    static Engine::Text& Heading(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
+                                 const std::string& text);
+
+    // A wide pill button with an icon and a label, centred at position in
+    // the card: the accent colour for the way forward, the chip colour for
+    // the others. The label object is "Label".
+    static Engine::Button& WideButton(Engine::Scene& scene, Engine::SceneObject& card, std::string name,
+                                      glm::vec2 position, glm::vec2 size, const std::string& text, char32_t icon,
+                                      bool accent, std::optional<Orvane::UIElementTouchType> clickSound);
+
+    // Text wrapped to the given width, from its top left corner, centred at
+    // position in parent.
+    static Engine::Text& Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+                                   glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize,
+                                   glm::vec4 color);
+};
+
+} // namespace Glimmet

@@ -1,0 +1,106 @@
+#pragma once
+
+// The scene values of the game screen's buttons and of the overlay panels:
+// the pause panel, the confirmation dialog, the help panel, the hint book
+// and the pinned hint bar. Positions and sizes are in canvas units of the
+// 1080x1920 portrait reference; texts are the game's own. Values marked
+// "judgement" were chosen by eye on 9:16 and 9:19.5 phone screens and may
+// be tuned; the others follow from the game's rules or from other parts.
+
+#include <glm/glm.hpp>
+
+#include <array>
+
+namespace Glimmet::PanelValues {
+
+// ---- Icons (Material Icons code points) -------------------------------------------
+
+inline constexpr char32_t ICON_PAUSE = 0xE034;
+inline constexpr char32_t ICON_HINT = 0xE0F0;  // lightbulb
+inline constexpr char32_t ICON_HELP = 0xE887;
+inline constexpr char32_t ICON_CLOSE = 0xE5CD;
+inline constexpr char32_t ICON_HOME = 0xE88A;
+inline constexpr char32_t ICON_PREVIOUS = 0xE5CB; // chevron_left
+inline constexpr char32_t ICON_NEXT = 0xE5CC;     // chevron_right
+inline constexpr char32_t ICON_PIN = 0xF10D;      // push_pin
+inline constexpr char32_t ICON_LEAVE = 0xE879;    // exit_to_app
+inline constexpr char32_t ICON_TOUCH = 0xE913;    // touch_app
+inline constexpr char32_t ICON_ORBIT = 0xE84D;    // 3d_rotation
+inline constexpr char32_t ICON_ARROW_UP = 0xE5D8;
+inline constexpr char32_t ICON_ARROW_DOWN = 0xE5DB;
+inline constexpr char32_t ICON_ARROW_LEFT = 0xE5C4;
+inline constexpr char32_t ICON_ARROW_RIGHT = 0xE5C8;
+
+// ---- The game screen's buttons (round, ScreenValues::ROUND_BUTTON_SIZE) -------------
+
+// Their centres, level with the clock.
+inline constexpr glm::vec2 PAUSE_BUTTON_POSITION{110.0f, -110.0f}; // from the top left
+inline constexpr glm::vec2 HINT_BUTTON_POSITION{-262.0f, -110.0f}; // from the top right
+inline constexpr glm::vec2 HELP_BUTTON_POSITION{-110.0f, -110.0f}; // from the top right
+
+// ---- Cards (the panels' and the dialog's) -------------------------------------------
+
+inline constexpr float CARD_PADDING = 48.0f;
+inline constexpr float CARD_TITLE_FONT_SIZE = 64.0f;
+inline constexpr float CARD_TITLE_HEIGHT = 100.0f;
+inline constexpr float CARD_TEXT_FONT_SIZE = 42.0f;
+inline constexpr float CARD_SMALL_FONT_SIZE = 36.0f;
+// A close button in the card's top right corner, its centre this far in.
+inline constexpr float CLOSE_BUTTON_INSET = 86.0f;
+// A wide button on a card: the accent pill or a chip-coloured one.
+inline constexpr glm::vec2 WIDE_BUTTON_SIZE{720.0f, 140.0f};
+inline constexpr float WIDE_BUTTON_FONT_SIZE = 50.0f;
+inline constexpr float WIDE_BUTTON_ICON_SIZE = 60.0f;
+
+// ---- Pause panel (judgement: a card in the middle; the sound toggle in its top
+// left corner, the close button in the other) ------------------------------------------
+
+inline constexpr const char* PAUSE_TITLE = "PAUSED";
+inline constexpr glm::vec2 PAUSE_CARD_SIZE{880.0f, 760.0f};
+inline constexpr float PAUSE_CARD_Y = 40.0f; // from the screen's middle
+inline constexpr const char* RESUME_TEXT = "RESUME";
+inline constexpr float RESUME_BUTTON_Y = 70.0f; // from the card's middle
+inline constexpr const char* BACK_TO_TITLE_TEXT = "BACK TO TITLE";
+inline constexpr float TITLE_BUTTON_Y = -110.0f;
+// Pausing stops nothing: the player is told so.
+inline constexpr const char* PAUSE_NOTE = "The clock keeps running.";
+inline constexpr float PAUSE_NOTE_Y = -272.0f;
+
+// ---- Confirmation dialog -------------------------------------------------------------
+
+inline constexpr glm::vec2 DIALOG_CARD_SIZE{880.0f, 460.0f};
+inline constexpr float DIALOG_MESSAGE_FONT_SIZE = 54.0f;
+inline constexpr float DIALOG_MESSAGE_Y = 80.0f; // from the card's middle
+inline constexpr glm::vec2 DIALOG_BUTTON_SIZE{360.0f, 140.0f};
+inline constexpr float DIALOG_BUTTON_GAP = 40.0f;
+inline constexpr float DIALOG_BUTTONS_Y = -110.0f; // from the card's middle
+// Darker than a panel's mask: the dialog sits over a panel.
+inline constexpr glm::vec4 DIALOG_MASK_COLOR{0.0f, 0.0f, 0.0f, 0.45f};
+
+// ---- Help panel (judgement: one row a gesture, a picture at the left) -----------------
+
+inline constexpr const char* HELP_TITLE = "HOW TO PLAY";
+inline constexpr glm::vec2 HELP_CARD_SIZE{960.0f, 1340.0f};
+inline constexpr float HELP_CARD_Y = -20.0f;       // from the screen's middle
+inline constexpr float HELP_FIRST_ROW_Y = 390.0f;  // from the card's middle
+inline constexpr float HELP_ROW_STEP = 210.0f;
+inline constexpr float HELP_PICTURE_X = -330.0f;
+inline constexpr float HELP_PICTURE_SIZE = 180.0f;
+inline constexpr float HELP_TEXT_X = 110.0f;
+inline constexpr glm::vec2 HELP_TEXT_SIZE{620.0f, 180.0f};
+// The drag picture: a row of three stickers and a finger sliding across
+// them, there and back again.
+inline constexpr float HELP_TILE_SIZE = 52.0f;
+inline constexpr float HELP_TILE_GAP = 8.0f;
+inline constexpr float HELP_FINGER_SIZE = 84.0f;
+inline constexpr float HELP_DRAG_SECONDS = 1.2f; // one way
+// What each row says, in order: drag, hold, look around, the counters, hints.
+inline constexpr std::array<const char*, 5> HELP_LINES = {
+    "Drag a sticker to turn its layer. The band shows which layer will turn.",
+    "Hold a sticker still for two seconds to bring its face to the top. The ring fills as you hold.",
+    "Drag beside the cube to look around it.",
+    "SHUFFLE counts the turns that mixed the cube, MOVE counts yours. The clock stops when it is solved.",
+    "Stuck? The hint book shows a method step by step. Pin a step to keep its moves on screen.",
+};
+
+} // namespace Glimmet::PanelValues
