@@ -34,9 +34,9 @@ inline constexpr char32_t ICON_ARROW_RIGHT = 0xE5C8;
 // ---- The game screen's buttons (round, ScreenValues::ROUND_BUTTON_SIZE) -------------
 
 // Their centres, level with the clock.
-inline constexpr glm::vec2 PAUSE_BUTTON_POSITION{110.0f, -110.0f}; // from the top left
-inline constexpr glm::vec2 HINT_BUTTON_POSITION{-262.0f, -110.0f}; // from the top right
-inline constexpr glm::vec2 HELP_BUTTON_POSITION{-110.0f, -110.0f}; // from the top right
+inline constexpr glm::vec2 PAUSE_BUTTON_POSITION{102.0f, -110.0f}; // from the top left
+inline constexpr glm::vec2 HINT_BUTTON_POSITION{-250.0f, -110.0f}; // from the top right, clear of the clock
+inline constexpr glm::vec2 HELP_BUTTON_POSITION{-102.0f, -110.0f}; // from the top right
 
 // ---- Cards (the panels' and the dialog's) -------------------------------------------
 
@@ -80,9 +80,9 @@ inline constexpr glm::vec4 DIALOG_MASK_COLOR{0.0f, 0.0f, 0.0f, 0.45f};
 // ---- Help panel (judgement: one row a gesture, a picture at the left) -----------------
 
 inline constexpr const char* HELP_TITLE = "HOW TO PLAY";
-inline constexpr glm::vec2 HELP_CARD_SIZE{960.0f, 1340.0f};
+inline constexpr glm::vec2 HELP_CARD_SIZE{960.0f, 1250.0f};
 inline constexpr float HELP_CARD_Y = -20.0f;       // from the screen's middle
-inline constexpr float HELP_FIRST_ROW_Y = 390.0f;  // from the card's middle
+inline constexpr float HELP_FIRST_ROW_Y = 350.0f;  // from the card's middle
 inline constexpr float HELP_ROW_STEP = 210.0f;
 inline constexpr float HELP_PICTURE_X = -330.0f;
 inline constexpr float HELP_PICTURE_SIZE = 180.0f;

@@ -133,7 +133,7 @@ inline constexpr float START_ICON_SIZE = 76.0f;
 // for the finger.
 
 inline constexpr glm::vec2 CLOCK_POSITION{0.0f, -110.0f}; // from the top middle
-inline constexpr glm::vec2 CLOCK_SIZE{440.0f, 120.0f};
+inline constexpr glm::vec2 CLOCK_SIZE{420.0f, 120.0f};
 inline constexpr float CLOCK_FONT_SIZE = 64.0f;
 inline constexpr float CLOCK_ICON_SIZE = 56.0f;
 

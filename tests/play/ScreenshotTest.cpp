@@ -11,6 +11,8 @@
 #include "game/framework/Broadcast.h"
 #include "game/framework/events/IBlockFinishDragHandler.h"
 #include "game/framework/events/IChangeStateHandler.h"
+#include "game/framework/events/IHelpPanelOpenHandler.h"
+#include "game/framework/events/IPausePanelOpenHandler.h"
 #include "game/scene/FaceColliderBuilder.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/ScreenValues.h"
@@ -151,6 +153,38 @@ TEST_P(ScreenshotTest, TheCompletionPanel)
     const glm::vec3 background(Engine::RenderSettings::BackgroundColor());
     const glm::vec3 corner = At(picture, {2.0f, static_cast<float>(GetParam().y) * 0.5f});
     EXPECT_LT(corner.x + corner.y + corner.z, background.x + background.y + background.z);
+}
+
+// Each overlay of the game screen, opened by its event, shot at rest; the
+// accent of a button the panel shows proves it drew over the game.
+TEST_P(ScreenshotTest, ThePanels)
+{
+    if (!Open(CubeType::Cube3X3X3)) {
+        GTEST_SKIP() << "no GL context";
+    }
+    app->StepFrames(2);
+    StartGame(30);
+    app->StepFrames(40);
+    const glm::vec3 accent(Glimmet::ScreenValues::ACCENT_COLOR);
+    const auto shoot = [&](const char* screen, const Engine::SceneObject* accentButton) {
+        app->StepFrames(30);
+        const Engine::Bitmap picture = app->Capture();
+        picture.WritePng(OutputPath(Name(screen)));
+        if (accentButton != nullptr) {
+            EXPECT_LT(glm::length(At(picture, CenterOf(*accentButton) + glm::vec2(0.0f, 30.0f)) - accent), 0.05f)
+                << screen;
+        }
+    };
+
+    Orvane::Broadcast(&::IPausePanelOpenHandler::OnPausePanelOpen);
+    shoot("pause", &objects.panelPause->resumeButton->GetSceneObject());
+    objects.panelPause->titleButton->OnClick().Invoke();
+    shoot("dialog", &objects.dialogWindow->okButton->GetSceneObject());
+    objects.dialogWindow->cancelButton->OnClick().Invoke();
+    objects.panelPause->closeButton->OnClick().Invoke();
+
+    Orvane::Broadcast(&Orvane::IHelpPanelOpenHandler::OnHelpPanelOpen);
+    shoot("help", nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenshotTest, testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1170, 2532)),
