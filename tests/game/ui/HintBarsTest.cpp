@@ -44,16 +44,7 @@ protected:
         scene.Load();
     }
 
-    std::vector<int> ActiveHints() const
-    {
-        std::vector<int> active;
-        for (int n = 0; n < HINT_COUNT; ++n) {
-            if (bars.hints[static_cast<std::size_t>(n)]->ActiveSelf()) {
-                active.push_back(n);
-            }
-        }
-        return active;
-    }
+    std::vector<int> ActiveHints() const { return ActiveIndices(bars.hints); }
     glm::vec2 BarPosition() const { return bar.GetComponent<Engine::RectTransform>()->AnchoredPosition(); }
 
     Engine::SceneObject& barsHolder = scene.CreateObject("HintBars", &canvasObject);

@@ -49,16 +49,7 @@ protected:
         scene.Load();
     }
 
-    std::vector<int> ActivePages() const
-    {
-        std::vector<int> active;
-        for (int n = 0; n < PAGE_COUNT; ++n) {
-            if (pager.pages[static_cast<std::size_t>(n)]->ActiveSelf()) {
-                active.push_back(n);
-            }
-        }
-        return active;
-    }
+    std::vector<int> ActivePages() const { return ActiveIndices(pager.pages); }
 
     Engine::Button& hintButton = AddButton("Hint");
     Glimmet::HintButton& hintButtonComponent = hintButton.GetSceneObject().AddComponent<Glimmet::HintButton>();
