@@ -10,6 +10,8 @@
 #include "game/ui/PanelHint.h"
 #include "game/ui/PanelPager.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,6 +130,42 @@ TEST_F(PanelHintTest, TheHelpPanelOpensOnItsButtonAndClosesWithoutAnEvent)
         EXPECT_FALSE(help.IsShown());
         EXPECT_EQ(recorder.Kinds(), std::vector<Kind>{Kind::HelpPanelOpen});
     }
+}
+
+// A book the scene gave only some page buttons and no covered button.
+class PartialBookTest : public PanelScene {
+protected:
+    PartialBookTest()
+    {
+        hint.target = &content;
+        hint.closeButton = &AddButton("HintClose", &content);
+        hint.homeButton = &AddButton("Home", &content);
+        hint.pageButtons[0] = &AddButton("PageButton0", &content);
+        hint.pageButtons[2] = &AddButton("PageButton2", &content);
+        for (int n = 0; n < 4; ++n) {
+            pager.pages.emplace_back(&scene.CreateObject("Page" + std::to_string(n), &content));
+        }
+        pager.nextButton = &AddButton("Next", &content);
+        pager.prevButton = &AddButton("Prev", &content);
+        scene.Load();
+    }
+
+    Engine::SceneObject& holder = Layer("PanelHint");
+    Engine::SceneObject& content = Layer("HintPanel", &holder);
+    Glimmet::PanelPager& pager = holder.AddComponent<Glimmet::PanelPager>();
+    Glimmet::PanelHint& hint = holder.AddComponent<Glimmet::PanelHint>();
+    Engine::LogCapture log;
+};
+
+TEST_F(PartialBookTest, EmptyPageButtonSlotsAndAnAbsentCoveredButtonArePassedOver)
+{
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(hint.pageButtons.size(), 7u);
+    hint.OnHintPanelOpen();
+    Tap(*hint.pageButtons[2]);
+    EXPECT_EQ(ActiveIndices(pager.pages), std::vector<int>{3});
+    Tap(*hint.closeButton);
+    EXPECT_FALSE(hint.IsShown());
 }
 
 } // namespace
