@@ -11,6 +11,9 @@ void HintPinButton::Awake()
     button = OwnButton::Listen(*this, [this] { OnPressButton(); });
 }
 
-void HintPinButton::OnPressButton() { Orvane::Broadcast(&Orvane::IPinButtonClickHandler::OnHintPinButtonClick, idHint); }
+void HintPinButton::OnPressButton()
+{
+    Orvane::Broadcast(&Orvane::IPinButtonClickHandler::OnHintPinButtonClick, idHint);
+}
 
 } // namespace Glimmet

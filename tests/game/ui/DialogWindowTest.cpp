@@ -21,13 +21,7 @@ class DialogWindowTest : public PanelScene {
 protected:
     DialogWindowTest()
     {
-        dialog.dialog = &content;
-        dialog.labelMessage = &AddLabel("Message", content);
-        dialog.cancelButton = &cancelButton;
-        dialog.cancelButtonLabel = &AddLabel("CancelLabel", content);
-        dialog.okButton = &okButton;
-        dialog.okButtonLabel = &AddLabel("OkLabel", content);
-        content.SetActive(true); // as the scene left it
+        dialog.dialog->SetActive(true); // as the scene left it
         scene.Load();
     }
 
@@ -47,11 +41,9 @@ protected:
         return {dialog.labelMessage->GetText(), dialog.okButtonLabel->GetText(), dialog.cancelButtonLabel->GetText()};
     }
 
-    Engine::SceneObject& holder = Layer("Dialog");
-    Engine::SceneObject& content = Layer("DialogContent", &holder);
-    Engine::Button& cancelButton = AddButton("Cancel", &content);
-    Engine::Button& okButton = AddButton("Ok", &content);
-    DialogWindow& dialog = holder.AddComponent<DialogWindow>();
+    DialogWindow& dialog = AddDialog();
+    Engine::Button& cancelButton = *dialog.cancelButton;
+    Engine::Button& okButton = *dialog.okButton;
     std::vector<std::string> calls;
 };
 

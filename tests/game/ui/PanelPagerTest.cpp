@@ -37,17 +37,7 @@ protected:
         scene.Load();
     }
 
-    // The numbers of the active pages.
-    std::vector<int> ActivePages() const
-    {
-        std::vector<int> active;
-        for (std::size_t n = 0; n < pager.pages.size(); ++n) {
-            if (pager.pages[n]->ActiveSelf()) {
-                active.push_back(static_cast<int>(n));
-            }
-        }
-        return active;
-    }
+    std::vector<int> ActivePages() const { return ActiveIndices(pager.pages); }
     // The numbers of the lit indicators; every other one must be unlit.
     std::vector<int> LitIndicators() const
     {

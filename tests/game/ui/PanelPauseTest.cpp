@@ -38,13 +38,6 @@ protected:
         toggle.imageOn = &soundOn;
         toggle.imageOff = &soundOff;
 
-        dialog.dialog = &dialogContent;
-        dialog.labelMessage = &AddLabel("Message", dialogContent);
-        dialog.cancelButton = &cancelButton;
-        dialog.cancelButtonLabel = &AddLabel("CancelLabel", dialogContent);
-        dialog.okButton = &okButton;
-        dialog.okButtonLabel = &AddLabel("OkLabel", dialogContent);
-
         title.scene = &scene.CreateObject("TitleScreen");
         title.startButton = &AddButton("Start");
         scene.Load();
@@ -67,11 +60,9 @@ protected:
     Glimmet::SoundToggleButton& toggle = toggleObject.AddComponent<Glimmet::SoundToggleButton>();
     Glimmet::PanelPause& panel = holder.AddComponent<Glimmet::PanelPause>();
 
-    Engine::SceneObject& dialogHolder = Layer("Dialog");
-    Engine::SceneObject& dialogContent = Layer("DialogContent", &dialogHolder);
-    Engine::Button& cancelButton = AddButton("Cancel", &dialogContent);
-    Engine::Button& okButton = AddButton("Ok", &dialogContent);
-    DialogWindow& dialog = dialogHolder.AddComponent<DialogWindow>();
+    DialogWindow& dialog = AddDialog();
+    Engine::Button& cancelButton = *dialog.cancelButton;
+    Engine::Button& okButton = *dialog.okButton;
 };
 
 TEST_F(PanelPauseTest, ThePauseButtonOpensThePanelAndTheToggleIsRedrawnOncePerOpening)

@@ -2,6 +2,8 @@
 
 #include "tests/support/CatalogueRecorder.h"
 
+#include "game/framework/gui/DialogWindow.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -15,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include <string>
+#include <vector>
 
 // A scene still being built, for panels whose references must be set before
 // it loads: a canvas on a 1080 x 1920 screen, an event system and a
@@ -72,6 +77,34 @@ protected:
         return text;
     }
 
+    // The scene's dialog: a holder with the component, its content with the
+    // message, the two buttons and their labels.
+    Orvane::GUI::DialogWindow& AddDialog()
+    {
+        Engine::SceneObject& holder = Layer("Dialog");
+        Engine::SceneObject& content = Layer("DialogContent", &holder);
+        auto& dialog = holder.AddComponent<Orvane::GUI::DialogWindow>();
+        dialog.dialog = &content;
+        dialog.labelMessage = &AddLabel("Message", content);
+        dialog.cancelButton = &AddButton("Cancel", &content);
+        dialog.cancelButtonLabel = &AddLabel("CancelLabel", content);
+        dialog.okButton = &AddButton("Ok", &content);
+        dialog.okButtonLabel = &AddLabel("OkLabel", content);
+        return dialog;
+    }
+
+    // The indices of the active objects of a list (pages, hint entries).
+    static std::vector<int> ActiveIndices(const std::vector<Engine::Ref<Engine::SceneObject>>& objects)
+    {
+        std::vector<int> active;
+        for (std::size_t n = 0; n < objects.size(); ++n) {
+            if (objects[n]->ActiveSelf()) {
+                active.push_back(static_cast<int>(n));
+            }
+        }
+        return active;
+    }
+
     // A tap in the middle of the button, as a finger makes it.
     void Tap(const Engine::Button& button)
     {
@@ -88,7 +121,8 @@ protected:
     Engine::Canvas& canvas = canvasObject.AddComponent<Engine::Canvas>();
     Engine::CanvasScaler& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
     Engine::EventSystem& events = scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
-    TestSupport::CatalogueRecorder& recorder = scene.CreateObject("Recorder").AddComponent<TestSupport::CatalogueRecorder>();
+    TestSupport::CatalogueRecorder& recorder =
+        scene.CreateObject("Recorder").AddComponent<TestSupport::CatalogueRecorder>();
 
 private:
     static constexpr float CELL = 100.0f;
