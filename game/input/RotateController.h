@@ -54,9 +54,9 @@ namespace Glimmet {
 //
 // Registers, at creation and in this order: IGameSceneEntryHandler,
 // ICubeCompleteHandler, IBlockRotationFinishHandler, IGameSceneExitHandler.
-// Switches multi-touch
-// reporting off, so at most one touch is ever reported. The camera orbit
-// reads the same beginning touch and must update before this controller.
+// Switches multi-touch reporting off, so at most one touch is ever reported.
+// The camera orbit reads the same beginning touch and must update before
+// this controller.
 class RotateController : public Engine::Behaviour,
                          public Orvane::IGameSceneEntryHandler,
                          public Orvane::ICubeCompleteHandler,

@@ -13,12 +13,10 @@
 #include "game/flow/SceneTitle.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
@@ -80,15 +78,14 @@ std::string CaseName(const testing::TestParamInfo<LeaveCase>& info)
 
 class LeaveGameTest : public testing::TestWithParam<LeaveCase> {
 protected:
-    LeaveGameTest()
-    {
-        Engine::Random::Seed(31);
-        recorder = &Engine::Scene::Current()->CreateObject("Recorder").AddComponent<CatalogueRecorder>();
-    }
+    LeaveGameTest() { Engine::Random::Seed(31); }
     ~LeaveGameTest() override { EXPECT_EQ(driver.LoggedExceptions(), ""); }
 
     Glimmet::Cube& Selected() const { return driver.SelectedCube(); }
-    const Glimmet::CubeBlocks& Blocks() const { return *Selected().GetSceneObject().GetComponent<Glimmet::CubeBlocks>(); }
+    const Glimmet::CubeBlocks& Blocks() const
+    {
+        return *Selected().GetSceneObject().GetComponent<Glimmet::CubeBlocks>();
+    }
     glm::vec2 DragEnd(Face face, int x, int y, DragDirection direction) const
     {
         const Engine::Transform& sticker = touch.Sticker(face, x, y);
@@ -126,7 +123,7 @@ protected:
         case UnderWay::WholeCubeTurnAnimating:
             touch.PressSticker(Face::Front, 1, 1);
             driver.Step(LongPressFrame(Engine::Time::DeltaTime(), 2.0f) + 3);
-            ASSERT_EQ(recorder->Count(Kind::CubeRotate), 1);
+            ASSERT_EQ(driver.Events().Count(Kind::CubeRotate), 1);
             ASSERT_TRUE(driver.AnyTurnAnimating());
             break;
         case UnderWay::OrbitDrag:
@@ -157,7 +154,6 @@ protected:
     PlayDriver driver{{CubeType::Cube3X3X3, false}};
     FlowDriver flow{driver};
     TouchDriver& touch = flow.Touch();
-    CatalogueRecorder* recorder = nullptr;
 };
 
 TEST_P(LeaveGameTest, NothingActsInTheTitleAndTheNextGameStartsPlayable)
@@ -172,7 +168,7 @@ TEST_P(LeaveGameTest, NothingActsInTheTitleAndTheNextGameStartsPlayable)
     }
 
     // The dialog's confirmation: the change-state request to the title.
-    recorder->Clear();
+    driver.Events().Clear();
     driver.ChangeState(Glimmet::SceneTitle::Instance());
     ASSERT_EQ(flow.State(), "title");
     EXPECT_EQ(touch.Controller().RotateMode(), Mode::Lock) << "locked at once";
@@ -183,18 +179,18 @@ TEST_P(LeaveGameTest, NothingActsInTheTitleAndTheNextGameStartsPlayable)
         touch.Lift();
         driver.Step(30);
     }
-    for (const CatalogueRecorder::Event& event : recorder->Of(Kind::BlockFinishDrag)) {
+    for (const CatalogueRecorder::Event& event : driver.Events().Of(Kind::BlockFinishDrag)) {
         EXPECT_EQ(event.direction, DragDirection::None) << "no layer drag finishes in the title";
     }
-    EXPECT_EQ(recorder->Count(Kind::CubeRotate), 0) << "no long press fires in the title";
-    EXPECT_EQ(recorder->Count(Kind::BlockRotationStart), 0) << "no layer turns in the title";
+    EXPECT_EQ(driver.Events().Count(Kind::CubeRotate), 0) << "no long press fires in the title";
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 0) << "no layer turns in the title";
     EXPECT_FALSE(driver.AnyTurnAnimating()) << "in the title";
     EXPECT_TRUE(Selected().GetColorBuffer().CheckComplete()) << "the title shows the cube reset";
     EXPECT_TRUE(BlocksMatchBuffer(Selected())) << "in the title";
     EXPECT_FALSE(touch.DetectorShown()) << "in the title";
     EXPECT_FALSE(touch.BandShown()) << "in the title";
 
-    recorder->Clear();
+    driver.Events().Clear();
     if (c.lifted == Lifted::InTheTitle) {
         flow.StartGame(CubeType::Cube3X3X3, 5);
     } else {
@@ -204,18 +200,18 @@ TEST_P(LeaveGameTest, NothingActsInTheTitleAndTheNextGameStartsPlayable)
         touch.MoveTo(DragEnd(Face::Front, 1, 1, DragDirection::Up), 3);
         touch.Lift();
         driver.Step(30);
-        EXPECT_TRUE(recorder->Of(TOUCH_CONTROLLER_EVENTS).empty()) << "the held touch acts on nothing";
-        EXPECT_TRUE(recorder->Of(CUBE_EVENTS).empty()) << "the held touch turns nothing";
+        EXPECT_TRUE(driver.Events().Of(TOUCH_CONTROLLER_EVENTS).empty()) << "the held touch acts on nothing";
+        EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty()) << "the held touch turns nothing";
         EXPECT_EQ(driver.Objects().dataManager->RotationCount(), 0);
     }
     ASSERT_EQ(flow.State(), "game");
     driver.Step();
     ExpectReadyToPlay("when the next game starts");
 
-    recorder->Clear();
+    driver.Events().Clear();
     touch.Face(Face::Front);
     touch.Drag(Face::Front, 1, 1, DragDirection::Right);
-    EXPECT_EQ(recorder->Count(Kind::BlockRotationStart), 1) << "the drag turns its layer";
+    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1) << "the drag turns its layer";
     EXPECT_EQ(driver.Objects().dataManager->RotationCount(), 1) << "and counts one move";
     EXPECT_EQ(flow.Label("RotationCounter"), "MOVE:0001");
     ExpectReadyToPlay("after the first drag of the next game");

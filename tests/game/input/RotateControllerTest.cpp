@@ -460,7 +460,8 @@ TEST_P(RotateControllerExitTest, LeavingTheGameEndsTheDragAtOnceAndTheHeldFinger
     EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
     EXPECT_EQ(controller->RotateMode(), Mode::Idle);
     BeginDrag();
-    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch})) << "a new touch starts a drag";
+    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch}))
+        << "a new touch starts a drag";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, RotateControllerExitTest,
