@@ -53,26 +53,13 @@ struct LeaveCase {
     Lifted lifted;
 };
 
-const char* NameOf(UnderWay underWay)
-{
-    switch (underWay) {
-    case UnderWay::FingerDownMidDrag:
-        return "FingerDownMidDrag";
-    case UnderWay::LongPressFilling:
-        return "LongPressFilling";
-    case UnderWay::LayerTurnAnimating:
-        return "LayerTurnAnimating";
-    case UnderWay::WholeCubeTurnAnimating:
-        return "WholeCubeTurnAnimating";
-    case UnderWay::OrbitDrag:
-        return "OrbitDrag";
-    }
-    return "?";
-}
+// By UnderWay.
+constexpr const char* UNDER_WAY_NAMES[] = {"FingerDownMidDrag", "LongPressFilling", "LayerTurnAnimating",
+                                           "WholeCubeTurnAnimating", "OrbitDrag"};
 
 std::string CaseName(const testing::TestParamInfo<LeaveCase>& info)
 {
-    return std::string(NameOf(info.param.underWay)) +
+    return std::string(UNDER_WAY_NAMES[static_cast<int>(info.param.underWay)]) +
            (info.param.lifted == Lifted::InTheTitle ? "_LiftedInTheTitle" : "_HeldIntoTheNextGame");
 }
 
@@ -141,11 +128,7 @@ protected:
     {
         EXPECT_EQ(touch.Controller().RotateMode(), Mode::Idle) << when;
         EXPECT_EQ(touch.Orbit().GetMode(), OrbitMode::Idle) << when;
-        EXPECT_FALSE(touch.DetectorShown()) << when;
-        EXPECT_FALSE(touch.BandShown()) << when;
-        EXPECT_TRUE(touch.FaceCollidersOn()) << when;
-        EXPECT_FALSE(touch.Gauge().IsMeasuringPressTime()) << when;
-        EXPECT_EQ(touch.Gauge().imageForeground->FillAmount(), 0.0f) << when;
+        EXPECT_TRUE(touch.WidgetsAtRest()) << when;
         EXPECT_FALSE(driver.AnyTurnAnimating()) << when;
         EXPECT_EQ(Blocks().rotatorObject->GetTransform().ChildCount(), 0u) << when;
         EXPECT_TRUE(BlocksMatchBuffer(Selected())) << when;

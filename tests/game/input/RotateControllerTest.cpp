@@ -392,6 +392,16 @@ protected:
         MoveTo(*up);
         Step();
     }
+    // A drag with a direction, lifted, then frames on to the given mode,
+    // and the finger down again.
+    void LiftAndPressAgain(int frames, Mode reached)
+    {
+        ChooseDirection();
+        Release();
+        Step(frames);
+        ASSERT_EQ(controller->RotateMode(), reached);
+        Press(*sticker);
+    }
     void Reach(Moment moment)
     {
         switch (moment) {
@@ -399,11 +409,7 @@ protected:
             ChooseDirection();
             break;
         case Moment::FinishDue:
-            ChooseDirection();
-            Release();
-            Step(2);
-            ASSERT_EQ(controller->RotateMode(), Mode::RotateBlock);
-            Press(*sticker);
+            LiftAndPressAgain(2, Mode::RotateBlock);
             break;
         case Moment::LongPressFired:
             BeginDrag();
@@ -411,11 +417,7 @@ protected:
             ASSERT_EQ(log->Count(Kind::CubeRotate), 1);
             break;
         case Moment::WaitingForTheTurn:
-            ChooseDirection();
-            Release();
-            Step(3);
-            ASSERT_EQ(controller->RotateMode(), Mode::Lock);
-            Press(*sticker);
+            LiftAndPressAgain(3, Mode::Lock);
             Step();
             break;
         case Moment::Idle:
