@@ -16,6 +16,7 @@ void LongPressGauge::Awake()
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IBlockTouchHandler>(self);
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IDragDirectionChangeHandler>(self);
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IBlockFinishDragHandler>(self);
+    Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IGameSceneEntryHandler>(self);
     imageForeground->SetFillAmount(0.0f);
     imageBackground->SetFillAmount(1.0f);
     RefreshIndicator();
@@ -35,6 +36,8 @@ void LongPressGauge::OnBlockTouch(Engine::Transform*) { StartMeasuring(); }
 void LongPressGauge::OnDragDirectionChange(Engine::Transform*, DragDirection) { StopMeasuring(); }
 
 void LongPressGauge::OnBlockFinishDrag(Engine::Transform*, DragDirection) { StopMeasuring(); }
+
+void LongPressGauge::OnGameSceneEntry() { StopMeasuring(); }
 
 void LongPressGauge::StartMeasuring()
 {

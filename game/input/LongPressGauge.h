@@ -4,6 +4,7 @@
 #include "game/framework/events/IBlockFinishDragHandler.h"
 #include "game/framework/events/IBlockTouchHandler.h"
 #include "game/framework/events/IDragDirectionChangeHandler.h"
+#include "game/framework/events/IGameSceneEntryHandler.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -16,17 +17,22 @@ namespace Glimmet {
 // the drag's first direction change or its end. The fill is the time so far
 // over DataManager::LongPressThreshold(), clamped to [0, 1]; the foreground
 // image shows the fill and the background image the remainder. Between
-// drags the gauge shows empty; it never hides itself.
+// drags the gauge shows empty; it never hides itself. Every game starts
+// with it empty: it sits on the game screen, hidden before the game-scene
+// exit is sent, so a press still timed when a game is left is stopped on
+// the next game-scene entry.
 //
 // It keeps its own time, adding the frame time once per frame like the
 // touch controller; updating after the controller keeps the two in step.
 //
 // Registers, at creation and in this order: IBlockTouchHandler,
-// IDragDirectionChangeHandler, IBlockFinishDragHandler.
+// IDragDirectionChangeHandler, IBlockFinishDragHandler,
+// IGameSceneEntryHandler.
 class LongPressGauge : public Engine::Behaviour,
                        public Orvane::IBlockTouchHandler,
                        public Orvane::IDragDirectionChangeHandler,
-                       public Orvane::IBlockFinishDragHandler {
+                       public Orvane::IBlockFinishDragHandler,
+                       public Orvane::IGameSceneEntryHandler {
 public:
     // Set by the scene description before it loads: images with a fill.
     Engine::Ref<Engine::Image> imageForeground;
@@ -35,6 +41,7 @@ public:
     void OnBlockTouch(Engine::Transform* touchCollider) override;
     void OnDragDirectionChange(Engine::Transform* touchedFaceCollider, DragDirection dragDirection) override;
     void OnBlockFinishDrag(Engine::Transform* touchedFaceCollider, DragDirection dragDirection) override;
+    void OnGameSceneEntry() override;
 
     // Timing from 0, without a redraw.
     void StartMeasuring();

@@ -56,6 +56,7 @@ void RotateController::Awake()
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IGameSceneEntryHandler>(self);
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::ICubeCompleteHandler>(self);
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IBlockRotationFinishHandler>(self);
+    Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IGameSceneExitHandler>(self);
     Engine::Input::SetMultiTouchEnabled(false);
     rotateMode = Mode::Lock;
     dragDirection = DragDirection::None;
@@ -77,6 +78,20 @@ void RotateController::OnBlockRotationFinish()
         return;
     }
     rotateModeNext = Mode::Idle;
+}
+
+void RotateController::OnGameSceneExit()
+{
+    if (IsDragUnderWay()) {
+        Engine::Transform* collider = touchedFaceCollider.Get();
+        Orvane::Broadcast(&Orvane::IBlockFinishDragHandler::OnBlockFinishDrag, collider, DragDirection::None);
+    }
+    dragDirection = DragDirection::None;
+    IsMeasuringPressTime = false;
+    pressTime = 0.0f;
+    isAwaitingCubeRotation = false;
+    rotateMode = Mode::Lock;
+    rotateModeNext = Mode::None;
 }
 
 bool RotateController::IsDragUnderWay() const

@@ -4,6 +4,7 @@
 #include "game/framework/events/IBlockRotationFinishHandler.h"
 #include "game/framework/events/ICubeCompleteHandler.h"
 #include "game/framework/events/IGameSceneEntryHandler.h"
+#include "game/framework/events/IGameSceneExitHandler.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -32,7 +33,13 @@ namespace Glimmet {
 // It starts locked, becomes idle on game-scene entry, waits locked while a
 // turn that it asked for animates, and locks on cube completion. Handlers
 // never change the mode: they write the one pending mode (rotateModeNext),
-// which Update applies once per frame.
+// which Update applies once per frame. The one exception is game-scene
+// exit, which ends the game's touch there and then: a drag under way
+// finishes at once without a direction (its widgets go back to rest, nothing
+// turns, no move counts, no long press fires later), and the controller is
+// locked at once, so no step of the left game runs. Only a touch that begins
+// after the next game-scene entry starts a drag: a finger still down from
+// the left game is never adopted.
 //
 // Each frame, in order: (1) the step of the current mode; (2) the pending
 // mode is applied; (3) while a drag times its long press, the frame time is
@@ -46,13 +53,15 @@ namespace Glimmet {
 // not end the drag.
 //
 // Registers, at creation and in this order: IGameSceneEntryHandler,
-// ICubeCompleteHandler, IBlockRotationFinishHandler. Switches multi-touch
-// reporting off, so at most one touch is ever reported. The camera orbit
-// reads the same beginning touch and must update before this controller.
+// ICubeCompleteHandler, IBlockRotationFinishHandler, IGameSceneExitHandler.
+// Switches multi-touch reporting off, so at most one touch is ever reported.
+// The camera orbit reads the same beginning touch and must update before
+// this controller.
 class RotateController : public Engine::Behaviour,
                          public Orvane::IGameSceneEntryHandler,
                          public Orvane::ICubeCompleteHandler,
-                         public Orvane::IBlockRotationFinishHandler {
+                         public Orvane::IBlockRotationFinishHandler,
+                         public Orvane::IGameSceneExitHandler {
 public:
     enum class Mode : std::int32_t {
         None = 0,            // as the pending mode: no change pending
@@ -71,6 +80,7 @@ public:
     void OnGameSceneEntry() override;
     void OnCubeComplete() override;
     void OnBlockRotationFinish() override;
+    void OnGameSceneExit() override;
 
     Mode RotateMode() const { return rotateMode; }
     Mode RotateModeNext() const { return rotateModeNext; }

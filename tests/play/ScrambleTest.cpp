@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,50 @@ TEST_P(ScrambleTest, LogsEveryAxisDrawnByNameAndTheGridAfterEveryMove)
     EXPECT_GE(axisLines, 30) << "one per draw, redraws included";
     EXPECT_EQ(axisLines + gridLines, static_cast<int>(texts.size()));
     EXPECT_EQ(gridLines, 30);
+}
+
+// A game-scene entry that comes while a turn still animates abandons that
+// turn before scrambling, blocks and stickers alike: the scramble starts
+// from the cube as it was before the turn, and no late end of the turn
+// follows.
+TEST_P(ScrambleTest, AScrambleDuringATurnAbandonsTheTurnFirst)
+{
+    struct TurnCase {
+        const char* name;
+        std::function<void()> start;
+        int frames; // into the turn when the scramble comes
+    };
+    const std::vector<TurnCase> cases = {
+        {"a layer turn just begun", [&] { driver.FinishDrag(Glimmet::Face::Front, 0, 0, Glimmet::DragDirection::Up); },
+         2},
+        {"a layer turn mostly done",
+         [&] { driver.FinishDrag(Glimmet::Face::Right, 0, 1, Glimmet::DragDirection::Left); }, 14},
+        {"a whole-cube quarter turn", [&] { driver.LongPress(Glimmet::Face::Left); }, 8},
+        {"a whole-cube half turn mostly done", [&] { driver.LongPress(Glimmet::Face::Bottom); }, 30},
+    };
+    const auto& blocks = *cube.GetSceneObject().GetComponent<Glimmet::CubeBlocks>();
+    driver.EnterGame();
+    for (const TurnCase& c : cases) {
+        driver.ExitGame(); // the cube solved, the game state stays
+        c.start();
+        driver.Step(c.frames);
+        ASSERT_TRUE(blocks.InBlockRotationAnimation()) << c.name;
+        driver.Events().Clear();
+        driver.EnterGame();
+
+        EXPECT_FALSE(blocks.InBlockRotationAnimation()) << c.name;
+        EXPECT_EQ(blocks.rotatorObject->GetTransform().ChildCount(), 0u) << c.name;
+        Glimmet::ColorBuffer expected(n);
+        for (const std::string& move : cube.ShuffleList()) {
+            expected.RotateColorBuffer(static_cast<Glimmet::RotationVector>(move[0] - '0'), move[1] - '0');
+        }
+        EXPECT_EQ(CubeReader::BufferColors(cube.GetColorBuffer()), CubeReader::BufferColors(expected)) << c.name;
+        EXPECT_TRUE(BlocksMatchBuffer(cube)) << c.name;
+        driver.Step(60);
+        EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty()) << c.name;
+        EXPECT_TRUE(BlocksMatchBuffer(cube)) << c.name << ", a second later";
+    }
+    EXPECT_EQ(driver.LoggedExceptions(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, ScrambleTest, testing::ValuesIn(CUBE_TYPES), CubeTypeName);

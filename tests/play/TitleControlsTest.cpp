@@ -220,10 +220,13 @@ TEST_F(TitleControlsTest, EachTitleEntryRedrawsTheToggleAndTheShuffleCount)
 
 TEST_F(TitleControlsTest, TheCubeCannotBePlayedOnTheTitleScreen)
 {
-    // Even with the touch controller idle (as after leaving a game unsolved).
+    // Even with the touch controller idle. Leaving a game locks it, so it is
+    // made idle here as a game-scene entry makes it.
     flow.Tap("StartButton");
     driver.Step();
     driver.EnterTitle();
+    driver.Step();
+    flow.Touch().Controller().OnGameSceneEntry();
     driver.Step();
     ASSERT_EQ(flow.Touch().Controller().RotateMode(), Glimmet::RotateController::Mode::Idle);
     EXPECT_TRUE(flow.CoversTheScreen("StateMask"));

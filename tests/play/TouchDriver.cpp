@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 namespace PlayTest {
 
@@ -152,6 +153,25 @@ bool TouchDriver::FaceCollidersOn() const
 {
     return play.Objects().faceColliders.at(static_cast<std::size_t>(play.Objects().dataManager->CubeType()))
         ->ActiveSelf();
+}
+
+testing::AssertionResult TouchDriver::WidgetsAtRest() const
+{
+    std::string notAtRest;
+    const auto check = [&notAtRest](bool atRest, const char* what) {
+        if (!atRest) {
+            notAtRest += notAtRest.empty() ? what : std::string(", ") + what;
+        }
+    };
+    check(!DetectorShown(), "the detector shows");
+    check(!BandShown(), "the band shows");
+    check(FaceCollidersOn(), "the face colliders are off");
+    check(!Gauge().IsMeasuringPressTime(), "the gauge times a press");
+    check(Gauge().imageForeground->FillAmount() == 0.0f, "the gauge is not empty");
+    if (notAtRest.empty()) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << notAtRest;
 }
 
 } // namespace PlayTest

@@ -13,6 +13,8 @@
 
 #include <glm/glm.hpp>
 
+#include <gtest/gtest.h>
+
 namespace PlayTest {
 
 // Plays the real scene of a PlayDriver with the finger: touches injected at
@@ -66,6 +68,10 @@ public:
     bool DetectorShown() const;
     bool BandShown() const;
     bool FaceCollidersOn() const;
+    // Between drags: the detector and the band hidden, the face colliders
+    // on, the long-press gauge not timing and empty. The failure names
+    // what is not at rest.
+    testing::AssertionResult WidgetsAtRest() const;
 
 private:
     Engine::SceneObject& Widget(const char* name) const;

@@ -76,14 +76,7 @@ protected:
         return difference == -180.0f ? 180.0f : difference;
     }
     // Between drags every touch widget is at rest.
-    void ExpectWidgetsAtRest(const std::string& when) const
-    {
-        EXPECT_FALSE(touch.DetectorShown()) << when;
-        EXPECT_FALSE(touch.BandShown()) << when;
-        EXPECT_TRUE(touch.FaceCollidersOn()) << when;
-        EXPECT_FALSE(touch.Gauge().IsMeasuringPressTime()) << when;
-        EXPECT_EQ(touch.Gauge().imageForeground->FillAmount(), 0.0f) << when;
-    }
+    void ExpectWidgetsAtRest(const std::string& when) const { EXPECT_TRUE(touch.WidgetsAtRest()) << when; }
 
     PlayDriver driver;
     TouchDriver touch;

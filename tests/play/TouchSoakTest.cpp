@@ -146,11 +146,7 @@ TEST_P(TouchSoakTest, RandomPlayNeverSticksAndKeepsBlocksAndBufferAlike)
         }
         touch.StepUntilIdle(120);
         ASSERT_EQ(touch.Controller().RotateMode(), Mode::Idle) << when;
-        ASSERT_FALSE(touch.DetectorShown()) << when;
-        ASSERT_FALSE(touch.BandShown()) << when;
-        ASSERT_TRUE(touch.FaceCollidersOn()) << when;
-        ASSERT_FALSE(touch.Gauge().IsMeasuringPressTime()) << when;
-        ASSERT_EQ(touch.Gauge().imageForeground->FillAmount(), 0.0f) << when;
+        ASSERT_TRUE(touch.WidgetsAtRest()) << when;
         ASSERT_TRUE(BlocksMatchBuffer(driver.SelectedCube())) << when;
     }
     EXPECT_GT(driver.Events().Count(Kind::BlockRotationStart), gestures / 6) << "the play turned layers";

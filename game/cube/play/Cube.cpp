@@ -27,6 +27,7 @@ namespace Glimmet {
 namespace {
 
 constexpr int NUMBER_OF_AXES = 6;
+constexpr int QUARTER_TURNS_IN_FULL_TURN = 4;
 // Two axes are a pair when the angle between them exceeds this.
 constexpr float PAIR_ANGLE_DEGREES = 175.0f;
 
@@ -116,7 +117,8 @@ void Cube::RotateBlocks(RotationVector rotationVector, int position, float durat
         return;
     }
     isFinishUntested = true;
-    colorBuffer->RotateColorBuffer(rotationVector, position);
+    animatedTurn = {rotationVector, position, position + 1, 1};
+    TurnStickers(animatedTurn, animatedTurn.quarterTurns);
 }
 
 void Cube::RotateCube(RotationVector rotationVector, float duration, bool isTwice)
@@ -125,12 +127,25 @@ void Cube::RotateCube(RotationVector rotationVector, float duration, bool isTwic
         return;
     }
     isFinishUntested = true;
-    const int passes = isTwice ? 2 : 1;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int position = 0; position < cubeSize; ++position) {
-            colorBuffer->RotateColorBuffer(rotationVector, position);
+    animatedTurn = {rotationVector, 0, cubeSize, isTwice ? 2 : 1};
+    TurnStickers(animatedTurn, animatedTurn.quarterTurns);
+}
+
+void Cube::TurnStickers(const LayerTurn& turn, int quarterTurns)
+{
+    for (int quarter = 0; quarter < quarterTurns; ++quarter) {
+        for (int position = turn.firstLayer; position < turn.endLayer; ++position) {
+            colorBuffer->RotateColorBuffer(turn.axis, position);
         }
     }
+}
+
+void Cube::AbandonRunningTurn()
+{
+    if (cubeBlocks->AbandonTurn()) {
+        TurnStickers(animatedTurn, QUARTER_TURNS_IN_FULL_TURN - animatedTurn.quarterTurns);
+    }
+    isFinishUntested = false;
 }
 
 void Cube::OnGameSceneExit() { ResetCube(); }
@@ -179,6 +194,7 @@ void Cube::ResetCube()
 
 void Cube::BlockShuffle()
 {
+    AbandonRunningTurn();
     Engine::Logger& logger = Engine::Logger::Default();
     shuffleList.clear();
     int previousAxis = -1;

@@ -34,6 +34,10 @@ namespace Glimmet {
 // A turn that ends while this cube is inactive (the hint panel hides the
 // cube root) is not tested when it ends; it is tested when the cube becomes
 // active again, so a solving turn is never left unannounced.
+//
+// A scramble never meets a turn in progress: one still animating when the
+// scramble starts is abandoned first, blocks and stickers alike, so the
+// scramble starts from the cube as it was before that turn.
 class Cube : public Engine::Behaviour,
              public Orvane::IGameSceneExitHandler,
              public Orvane::IGameSceneEntryHandler,
@@ -80,8 +84,23 @@ protected:
     void OnEnable() override;
 
 private:
+    // An animated turn as the stickers take it: quarterTurns quarter turns
+    // of the layers firstLayer up to (not including) endLayer about axis.
+    struct LayerTurn {
+        RotationVector axis = RotationVector::Up;
+        int firstLayer = 0;
+        int endLayer = 0;
+        int quarterTurns = 0;
+    };
+
     void ResetCube();
     void BlockShuffle();
+    // Turns the stickers of the turn's layers by that many quarter turns.
+    void TurnStickers(const LayerTurn& turn, int quarterTurns);
+    // Abandons an animated turn still running: the blocks go back to where
+    // it started and the stickers are turned on to the full turn, which
+    // brings them back too.
+    void AbandonRunningTurn();
     bool IsCubeComplete() const;
     // True for opposite axes (Up and Down, Left and Right, Forward and Back).
     static bool IsPairRotationVector(RotationVector vector1, RotationVector vector2);
@@ -95,6 +114,8 @@ private:
     std::vector<std::string> shuffleList;
     // An animated turn was started and its end has not been tested yet.
     bool isFinishUntested = false;
+    // The last animated turn started: the running one while blocks animate.
+    LayerTurn animatedTurn;
 };
 
 } // namespace Glimmet

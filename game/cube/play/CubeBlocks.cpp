@@ -50,9 +50,7 @@ void CubeBlocks::Awake()
 
 void CubeBlocks::ResetAll()
 {
-    if (inBlockRotationAnimation) {
-        AbandonAnimatedTurn();
-    }
+    AbandonTurn();
     Engine::Transform& root = blockRoot->GetTransform();
     for (int x = 0; x < cubeSize; ++x) {
         for (int y = 0; y < cubeSize; ++y) {
@@ -187,12 +185,18 @@ void CubeBlocks::FreeBlockFromRotationObject()
     }
 }
 
-void CubeBlocks::AbandonAnimatedTurn()
+bool CubeBlocks::AbandonTurn()
 {
+    if (!inBlockRotationAnimation) {
+        return false;
+    }
     turnTween.Kill();
-    FreeBlockFromRotationObject();
+    // The rotator turned from rest: back at rest, it carries its blocks back
+    // to where the turn took them from.
     rotatorObject->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    FreeBlockFromRotationObject();
     inBlockRotationAnimation = false;
+    return true;
 }
 
 } // namespace Glimmet

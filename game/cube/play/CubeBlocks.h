@@ -44,6 +44,12 @@ public:
     // turn still animating is abandoned first, without its finish event.
     void ResetAll();
 
+    // Abandons the animated turn that is running, without its finish event:
+    // its blocks go back exactly to where it started and the grid stays as
+    // it was, so it reads as a turn that never happened. False, and nothing
+    // changes, when no animated turn runs.
+    bool AbandonTurn();
+
     // Animated quarter turn of the layer at position about rotationVector,
     // over duration seconds with quadratic ease-in-out. Refused (false, and
     // nothing changes, no event) while another animated turn runs.
@@ -88,8 +94,6 @@ private:
     void SnapToGrid(Engine::Transform& block) const;
     // The completion step of an animated turn.
     void FinishAnimatedTurn(const Range3D& range, RotationVector axis, bool isTwice);
-    // Stops a running turn where it is and brings the blocks back to rest.
-    void AbandonAnimatedTurn();
 
     std::optional<BlockBuffer> blockBuffer;
     bool inBlockRotationAnimation = false;

@@ -5,6 +5,7 @@
 #include "game/framework/events/IBlockRotationFinishHandler.h"
 #include "game/framework/events/ICubeCompleteHandler.h"
 #include "game/framework/events/IGameSceneEntryHandler.h"
+#include "game/framework/events/IGameSceneExitHandler.h"
 #include "game/input/RotateController.h"
 
 #include "engine/core/Scene.h"
@@ -365,6 +366,113 @@ TEST_F(RotateControllerTest, CompletionAnnouncedInsideTheRotationFinishedDeliver
     Step();
     EXPECT_EQ(controller->RotateMode(), Mode::Lock);
 }
+
+// What the controller is doing when the game is left.
+enum class Moment {
+    DirectionChosen,   // a drag with its direction, the finger down
+    FinishDue,         // the finger lifted, the drag's finish due next frame, the finger down again
+    LongPressFired,    // the whole-cube request sent, the finish due
+    WaitingForTheTurn, // locked for the turn of a finished drag, a finger down
+    Idle,              // a finger down beside the cube
+};
+
+struct ExitCase {
+    const char* name;
+    Moment moment;
+    bool dragUnderWay;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class RotateControllerExitTest : public RotateControllerTest, public testing::WithParamInterface<ExitCase> {
+protected:
+    void ChooseDirection()
+    {
+        BeginDrag();
+        MoveTo(*up);
+        Step();
+    }
+    // A drag with a direction, lifted, then frames on to the given mode,
+    // and the finger down again.
+    void LiftAndPressAgain(int frames, Mode reached)
+    {
+        ChooseDirection();
+        Release();
+        Step(frames);
+        ASSERT_EQ(controller->RotateMode(), reached);
+        Press(*sticker);
+    }
+    void Reach(Moment moment)
+    {
+        switch (moment) {
+        case Moment::DirectionChosen:
+            ChooseDirection();
+            break;
+        case Moment::FinishDue:
+            LiftAndPressAgain(2, Mode::RotateBlock);
+            break;
+        case Moment::LongPressFired:
+            BeginDrag();
+            Step(FRAMES_TO_THRESHOLD);
+            ASSERT_EQ(log->Count(Kind::CubeRotate), 1);
+            break;
+        case Moment::WaitingForTheTurn:
+            LiftAndPressAgain(3, Mode::Lock);
+            Step();
+            break;
+        case Moment::Idle:
+            Engine::Input::PointerDown(0, {5.0f, 5.0f}); // off every collider
+            Step();
+            break;
+        }
+    }
+};
+
+TEST_P(RotateControllerExitTest, LeavingTheGameEndsTheDragAtOnceAndTheHeldFingerActsOnNothingAfter)
+{
+    const ExitCase& c = GetParam();
+    MakeIdle();
+    Reach(c.moment);
+    ASSERT_FALSE(HasFatalFailure());
+    log->Clear();
+
+    Orvane::Broadcast(&Orvane::IGameSceneExitHandler::OnGameSceneExit);
+    EXPECT_EQ(controller->RotateMode(), Mode::Lock) << "locked at once";
+    EXPECT_EQ(controller->RotateModeNext(), Mode::None);
+    if (c.dragUnderWay) {
+        ASSERT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockFinishDrag}));
+        EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::None) << "nothing turns";
+        EXPECT_EQ(log->First(Kind::BlockFinishDrag)->collider, "Face012");
+    } else {
+        EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
+    }
+
+    // The finger stays down past a long press and moves, then the next game
+    // starts with it still down.
+    log->Clear();
+    MoveTo(*right);
+    Step(FRAMES_TO_THRESHOLD + 5);
+    Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
+    Step();
+    EXPECT_EQ(controller->RotateMode(), Mode::Idle);
+    MoveTo(*up);
+    Step(FRAMES_TO_THRESHOLD + 5);
+    Release();
+    Step(3);
+    EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
+    EXPECT_EQ(controller->RotateMode(), Mode::Idle);
+    BeginDrag();
+    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch}))
+        << "a new touch starts a drag";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RotateControllerExitTest,
+                         testing::Values(ExitCase{"DirectionChosen", Moment::DirectionChosen, true},
+                                         ExitCase{"FinishDue", Moment::FinishDue, true},
+                                         ExitCase{"LongPressFired", Moment::LongPressFired, true},
+                                         ExitCase{"WaitingForTheTurn", Moment::WaitingForTheTurn, false},
+                                         ExitCase{"Idle", Moment::Idle, false}),
+                         [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST(RotateControllerNameTest, ADirectionIsTheNamesPositionInUDLR)
 {
