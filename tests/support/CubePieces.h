@@ -98,6 +98,45 @@ inline StickerAt StickerOfBlock(int n, glm::ivec3 grid, Face face)
     throw std::logic_error("no such face");
 }
 
+// The grid position of the block that carries a sticker (the face frames of
+// CubeTypes.h).
+inline glm::ivec3 BlockOfSticker(int n, StickerAt sticker)
+{
+    const int x = sticker.x;
+    const int y = sticker.y;
+    switch (sticker.face) {
+    case Face::Front:
+        return {x, y, 0};
+    case Face::Left:
+        return {0, y, n - 1 - x};
+    case Face::Back:
+        return {n - 1 - x, y, n - 1};
+    case Face::Right:
+        return {n - 1, y, x};
+    case Face::Top:
+        return {x, n - 1, y};
+    case Face::Bottom:
+        return {x, 0, n - 1 - y};
+    }
+    throw std::logic_error("no such face");
+}
+
+// Where the sticker with a label lies now.
+inline StickerAt FindLabel(const ColorBuffer& buffer, int label)
+{
+    const int n = buffer.CubeSize();
+    for (int face = 0; face < ColorBuffer::NumberOfFaces; ++face) {
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                if (buffer(face, x, y) == label) {
+                    return {static_cast<Face>(face), x, y};
+                }
+            }
+        }
+    }
+    throw std::logic_error("no sticker has label " + std::to_string(label));
+}
+
 // The stickers of a piece in the order of its name.
 inline std::vector<StickerAt> StickersOf(int n, std::string_view piece, int inner = -1)
 {
