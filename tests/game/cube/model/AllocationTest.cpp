@@ -3,6 +3,7 @@
 // A program of its own: it replaces the global operator new to count calls.
 #include "game/cube/model/BlockBuffer.h"
 #include "game/cube/model/ColorBuffer.h"
+#include "game/cube/model/MoveSequence.h"
 #include "game/cube/model/RotateBlockRange.h"
 
 #include "BlockScene.h"
@@ -67,6 +68,14 @@ TEST(Allocation, TurnsAllocateNothingWhileTheLoggerIsOff)
         EXPECT_EQ(AllocationsDuring([&] { models.TurnEverything(); }), 0) << "n " << n;
     }
     Engine::Logger::Default().SetEnabled(wasOn);
+}
+
+// A parsed sequence turns the buffer without allocating.
+TEST(Allocation, ApplyingAMoveSequenceAllocatesNothing)
+{
+    ColorBuffer colors(4);
+    const MoveSequence sequence = MoveSequence::Parse("Rw U2 x Rw U2 Rw U2 Rw' U2 Lw U2 Rw' 2R2 Uw2 y' F B' D2");
+    EXPECT_EQ(AllocationsDuring([&] { sequence.Apply(colors); }), 0);
 }
 
 // The counter does see allocations: with the logger on, the grid log of a
