@@ -16,7 +16,7 @@ Engine::SceneObject& CardParts::Card(Engine::Scene& scene, Engine::SceneObject& 
 {
     UiParts::Shadow(scene, parent, anchor, position, size, ScreenValues::CARD_CORNER_RADIUS);
     Engine::SceneObject& card = UiParts::Element(scene, parent, std::move(name), anchor, position, size);
-    UiParts::AddImage(card, ScreenValues::CARD_COLOR, SpriteStyle::RoundedRect(ScreenValues::CARD_CORNER_RADIUS),
+    UiParts::AddImage(card, PanelValues::CARD_COLOR, SpriteStyle::RoundedRect(ScreenValues::CARD_CORNER_RADIUS),
                       true);
     return card;
 }

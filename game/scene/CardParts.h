@@ -30,7 +30,7 @@ public:
 
     // A round button with the close icon in the card's top right corner.
     static Engine::Button& CloseButton(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
-                                       std::string name = "CloseButton");
+                                       std::string name);
     // The card's heading, centred at its top.
     static Engine::Text& Heading(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
                                  const std::string& text);

@@ -6,6 +6,7 @@
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
 #include "game/scene/UpdateOrder.h"
+#include "game/ui/HideOnCubeComplete.h"
 
 namespace Glimmet {
 
@@ -53,6 +54,7 @@ Orvane::GUI::DialogWindow& DialogBuilder::Build(Engine::Scene& scene, const Game
     UiParts::AnswerBack(cancel.button, UpdateOrder::BACK_DIALOG);
 
     auto& window = holder.AddComponent<Orvane::GUI::DialogWindow>();
+    holder.AddComponent<HideOnCubeComplete>();
     window.dialog = &dialog;
     window.labelMessage = &message;
     window.cancelButton = &cancel.button;

@@ -8,6 +8,8 @@
 #include "game/scene/DialogBuilder.h"
 #include "game/scene/GameScreenBuilder.h"
 #include "game/scene/HelpPanelBuilder.h"
+#include "game/scene/HintBarBuilder.h"
+#include "game/scene/HintPanelBuilder.h"
 #include "game/scene/PausePanelBuilder.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/SceneLighting.h"
@@ -112,7 +114,8 @@ void GameSceneBuilder::BuildScreens(Engine::Scene& scene, GameSceneObjects& buil
     // On the game screen, each over the ones before: the hint book, the
     // pinned bar (over the book, so the pinned moves stay in view while
     // paging), help, pause, and the completion panel over everything.
-    // HINT-PANELS
+    built.panelHint = &HintPanelBuilder::Build(scene, built);
+    built.hintBars = &HintBarBuilder::Build(scene, built);
     built.panelHelp = &HelpPanelBuilder::Build(scene, built);
     built.panelPause = &PausePanelBuilder::Build(scene, built);
     built.panelComplete = &CompletePanelBuilder::Build(scene, built);

@@ -8,6 +8,7 @@
 #include "game/scene/TouchValues.h"
 #include "game/scene/UiParts.h"
 #include "game/scene/UpdateOrder.h"
+#include "game/ui/HideOnCubeComplete.h"
 #include "game/ui/SlideLoop.h"
 
 #include <cstddef>
@@ -25,7 +26,7 @@ PanelHelp& HelpPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
     Engine::SceneObject& card =
         CardParts::Card(scene, parts.content, "HelpCard", UiParts::CENTER, {0.0f, HELP_CARD_Y}, HELP_CARD_SIZE);
     CardParts::Heading(scene, card, HELP_CARD_SIZE, HELP_TITLE);
-    Engine::Button& close = CardParts::CloseButton(scene, card, HELP_CARD_SIZE);
+    Engine::Button& close = CardParts::CloseButton(scene, card, HELP_CARD_SIZE, "HelpCloseButton");
 
     const std::array<char32_t, HELP_LINES.size()> icons = {0, 0, ICON_ORBIT, ScreenValues::ICON_TIMER, ICON_HINT};
     for (std::size_t row = 0; row < HELP_LINES.size(); ++row) {
@@ -52,6 +53,7 @@ PanelHelp& HelpPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
     UiParts::AnswerBack(close, UpdateOrder::BACK_HELP_PANEL);
 
     auto& panel = parts.AddPanel<PanelHelp>();
+    parts.holder.AddComponent<HideOnCubeComplete>();
     panel.closeButton = &close;
     return panel;
 }

@@ -12,7 +12,7 @@ namespace Glimmet {
 //   PanelHelp              PanelHelp; stays active, hears the help event
 //     HelpPanel            the content, hidden until then
 //       HelpMask           the dimming mask; a tap on it closes
-//       Shadow, HelpCard   Heading "HOW TO PLAY", CloseButton, and the rows
+//       Shadow, HelpCard   Heading "HOW TO PLAY", HelpCloseButton, and the rows
 //                          HelpRow0..4, each a Picture and its Text: the
 //                          drag (three stickers and a finger sliding across
 //                          them, SlideLoop), the long press (a ring round

@@ -7,6 +7,8 @@
 // "judgement" were chosen by eye on 9:16 and 9:19.5 phone screens and may
 // be tuned; the others follow from the game's rules or from other parts.
 
+#include "game/scene/ScreenValues.h"
+
 #include <glm/glm.hpp>
 
 #include <array>
@@ -40,6 +42,9 @@ inline constexpr glm::vec2 HELP_BUTTON_POSITION{-102.0f, -110.0f}; // from the t
 
 // ---- Cards (the panels' and the dialog's) -------------------------------------------
 
+// Opaque, unlike the completion panel's see-through card: what lies
+// beneath a panel must not show through its text.
+inline constexpr glm::vec4 CARD_COLOR{0.13f, 0.15f, 0.20f, 1.0f};
 inline constexpr float CARD_PADDING = 48.0f;
 inline constexpr float CARD_TITLE_FONT_SIZE = 64.0f;
 inline constexpr float CARD_TITLE_HEIGHT = 100.0f;
@@ -102,5 +107,60 @@ inline constexpr std::array<const char*, 5> HELP_LINES = {
     "SHUFFLE counts the turns that mixed the cube, MOVE counts yours. The clock stops when it is solved.",
     "Stuck? The hint book shows a method step by step. Pin a step to keep its moves on screen.",
 };
+
+// ---- Hint book (judgement: one card below the pinned bar's upper place, the
+// page's title between the home and close buttons, the pager at the bottom) ---------------
+
+inline constexpr glm::vec2 HINT_CARD_SIZE{1000.0f, 1480.0f};
+// The last page, after the seven steps, and its page button on the contents.
+inline constexpr const char* OTHER_CUBES_TITLE = "2×2×2 and 4×4×4";
+inline constexpr float HINT_CARD_Y = -30.0f; // from the screen's middle: top 250 below the top
+// The contents page: the notation, then a button a page.
+inline constexpr float NOTATION_Y = 462.0f; // from the card's middle
+inline constexpr glm::vec2 NOTATION_SIZE{880.0f, 270.0f};
+inline constexpr float PAGE_BUTTONS_TOP = 268.0f;
+inline constexpr glm::vec2 PAGE_BUTTON_SIZE{880.0f, 104.0f};
+inline constexpr float PAGE_BUTTON_STEP = 114.0f;
+inline constexpr float PAGE_BUTTON_FONT_SIZE = 42.0f;
+// A step page: the diagram (Top above Front), the lines, the sequences,
+// the pin button.
+inline constexpr float DIAGRAM_TOP = 600.0f;
+inline constexpr float DIAGRAM_TILE_SIZE = 62.0f;
+inline constexpr float DIAGRAM_TILE_GAP = 8.0f;
+inline constexpr float DIAGRAM_FACE_GAP = 18.0f;
+inline constexpr glm::vec4 DIAGRAM_GREY{0.36f, 0.38f, 0.44f, 1.0f};
+inline constexpr glm::vec4 DIAGRAM_ARROW_COLOR = ScreenValues::ACCENT_COLOR;
+inline constexpr float DIAGRAM_ARROW_SIZE = 64.0f;
+inline constexpr float STEP_LINES_TOP = 160.0f;
+inline constexpr glm::vec2 STEP_LINES_SIZE{880.0f, 310.0f};
+inline constexpr float SEQUENCES_TOP = -165.0f;
+inline constexpr glm::vec2 SEQUENCE_SIZE{880.0f, 110.0f};
+inline constexpr float SEQUENCE_STEP = 122.0f;
+// The 4×4×4's long sequences take two lines of a smaller size.
+inline constexpr glm::vec2 LONG_SEQUENCE_SIZE{880.0f, 150.0f};
+inline constexpr float LONG_SEQUENCE_STEP = 162.0f;
+inline constexpr float LONG_SEQUENCE_MOVES_FONT_SIZE = 38.0f;
+inline constexpr float SEQUENCE_USE_FONT_SIZE = 30.0f;
+inline constexpr float SEQUENCE_MOVES_FONT_SIZE = 48.0f;
+inline constexpr float PIN_BUTTON_Y = -500.0f;
+inline constexpr glm::vec2 PIN_BUTTON_SIZE{520.0f, 124.0f};
+inline constexpr const char* PIN_TEXT = "PIN MOVES";
+// The pager row.
+inline constexpr float PAGER_Y = -650.0f;
+inline constexpr float PAGER_BUTTON_X = 400.0f;
+inline constexpr float INDICATOR_SIZE = 18.0f;
+inline constexpr float INDICATOR_GAP = 16.0f;
+inline constexpr glm::vec4 INDICATOR_LIT = ScreenValues::ACCENT_COLOR;
+inline constexpr glm::vec4 INDICATOR_UNLIT{1.0f, 1.0f, 1.0f, 0.22f};
+
+// ---- Pinned hint bar ---------------------------------------------------------------------
+// Anchored at the top middle by its top edge, so the bar's two places (175
+// and 72 below the top) keep it under the top strip in play and above the
+// hint book while the book is open.
+
+inline constexpr glm::vec2 HINT_BAR_SIZE{1000.0f, 132.0f};
+inline constexpr glm::vec2 HINT_BAR_START{0.0f, -175.0f};
+inline constexpr float HINT_BAR_FONT_SIZE = 40.0f;
+inline constexpr float HINT_BAR_STEP_FONT_SIZE = 30.0f;
 
 } // namespace Glimmet::PanelValues

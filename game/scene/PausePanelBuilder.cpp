@@ -6,6 +6,7 @@
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
 #include "game/scene/UpdateOrder.h"
+#include "game/ui/HideOnCubeComplete.h"
 
 namespace Glimmet {
 
@@ -22,7 +23,7 @@ PanelPause& PausePanelBuilder::Build(Engine::Scene& scene, const GameSceneObject
     const glm::vec2 corner = PAUSE_CARD_SIZE * 0.5f - glm::vec2(CLOSE_BUTTON_INSET);
     SoundToggleButton& toggle = UiParts::SoundToggle(scene, card, UiParts::CENTER, {-corner.x, corner.y});
     CardParts::Heading(scene, card, PAUSE_CARD_SIZE, PAUSE_TITLE);
-    Engine::Button& close = CardParts::CloseButton(scene, card, PAUSE_CARD_SIZE);
+    Engine::Button& close = CardParts::CloseButton(scene, card, PAUSE_CARD_SIZE, "PauseCloseButton");
     Engine::Button& resume = CardParts::WideButton(scene, card, "ResumeButton", {0.0f, RESUME_BUTTON_Y},
                                                    WIDE_BUTTON_SIZE, RESUME_TEXT, ScreenValues::ICON_PLAY, true,
                                                    UIElementTouchType::Ok);
@@ -36,6 +37,7 @@ PanelPause& PausePanelBuilder::Build(Engine::Scene& scene, const GameSceneObject
     UiParts::AnswerBack(close, UpdateOrder::BACK_PAUSE_PANEL);
 
     auto& panel = parts.AddPanel<PanelPause>();
+    parts.holder.AddComponent<HideOnCubeComplete>();
     panel.closeButton = &close;
     panel.resumeButton = &resume;
     panel.titleButton = &title;

@@ -14,7 +14,7 @@ namespace Glimmet {
 //     PausePanel           the content, hidden until then
 //       PauseMask          the dimming mask; a tap on it closes (covered button)
 //       Shadow, PauseCard  the card: SoundToggle, Heading "PAUSED",
-//                          CloseButton, ResumeButton, TitleButton ("BACK TO
+//                          PauseCloseButton, ResumeButton, TitleButton ("BACK TO
 //                          TITLE", which asks the dialog first), Note
 //
 // Needs gameScreen of built; returns the panel.

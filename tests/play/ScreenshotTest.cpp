@@ -12,10 +12,12 @@
 #include "game/framework/events/IBlockFinishDragHandler.h"
 #include "game/framework/events/IChangeStateHandler.h"
 #include "game/framework/events/IHelpPanelOpenHandler.h"
+#include "game/framework/events/IHintPanelOpenHandler.h"
 #include "game/framework/events/IPausePanelOpenHandler.h"
 #include "game/scene/FaceColliderBuilder.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/ScreenValues.h"
+#include "game/ui/HintPinButton.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -185,6 +187,26 @@ TEST_P(ScreenshotTest, ThePanels)
 
     Orvane::Broadcast(&Orvane::IHelpPanelOpenHandler::OnHelpPanelOpen);
     shoot("help", nullptr);
+    objects.panelHelp->closeButton->OnClick().Invoke();
+
+    Orvane::Broadcast(&Orvane::IHintPanelOpenHandler::OnHintPanelOpen);
+    shoot("hint-contents", nullptr);
+    for (const int page : {1, 3, 7}) {
+        objects.panelHint->pageButtons.at(static_cast<std::size_t>(page - 1))->OnClick().Invoke();
+        shoot(("hint-step" + std::to_string(page)).c_str(), nullptr);
+    }
+    objects.panelHint->pageButtons.back()->OnClick().Invoke();
+    shoot("hint-other-cubes", nullptr);
+    // Pin step 3, then close the book: the bar shows its moves in play.
+    objects.panelHint->pageButtons.at(2)->OnClick().Invoke();
+    app->StepFrames(1);
+    const auto* pin = scene.FindObjectOfType<Glimmet::HintPinButton>();
+    ASSERT_NE(pin, nullptr);
+    ASSERT_EQ(pin->idHint, 2);
+    pin->GetSceneObject().GetComponent<Engine::Button>()->OnClick().Invoke();
+    shoot("hint-pinned-open", nullptr);
+    objects.panelHint->closeButton->OnClick().Invoke();
+    shoot("hint-pinned", nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenshotTest, testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1170, 2532)),

@@ -218,6 +218,81 @@ test('?debug=1 shows the touch controller\'s mode and direction; without it they
   await debug.context.close();
 });
 
+test('the panels on a phone: pause and its dialog, the hint book, a pinned step, help, Escape, leaving by the dialog', async () => {
+  const { context, page, cdp } = await open();
+  await until(page, async (p) => (await query(p, 'state')) === 'title', 'the title state');
+  await tap(page, cdp, 'StartButton');
+  await until(page, async (p) => (await query(p, 'state')) === 'game', 'the game state');
+  await atRest(page);
+  const shown = (name) => page.evaluate((n) => window.glimmet.uiRect(n) !== null, name);
+  const shoot = (name) => page.screenshot({ path: join(outDir, `game-${name}.png`) });
+  const settle = () => frames(page, 20);
+
+  // Pause, ask, cancel: the panel stays; close it.
+  await tap(page, cdp, 'PauseButton');
+  await settle();
+  assert.ok(await shown('PauseCard'));
+  await shoot('pause');
+  await tap(page, cdp, 'TitleButton');
+  await settle();
+  assert.equal(await query(page, 'label', 'Message'), 'BACK TO TITLE, OK?');
+  await shoot('dialog');
+  await tap(page, cdp, 'DialogCancelButton');
+  await settle();
+  assert.ok(!(await shown('Dialog')) && (await shown('PauseCard')), 'cancel keeps the pause panel');
+  await tap(page, cdp, 'PauseCloseButton');
+  await settle();
+  assert.ok(!(await shown('PauseCard')));
+
+  // The hint book: contents, a step by its button, the next page, pin it.
+  await tap(page, cdp, 'HintButton');
+  await settle();
+  assert.ok(await shown('HintPage0'));
+  await shoot('hint');
+  await tap(page, cdp, 'PageButton3');
+  await settle();
+  assert.ok(await shown('HintPage3'));
+  await tap(page, cdp, 'NextButton');
+  await settle();
+  assert.ok(await shown('HintPage4') && !(await shown('HintPage3')));
+  await shoot('hint-step');
+  await tap(page, cdp, 'PinButton');
+  await tap(page, cdp, 'HintCloseButton');
+  await settle();
+  assert.ok(!(await shown('HintPanel')));
+  assert.ok(await shown('Hint3'), 'step 4 pinned on the bar');
+  await shoot('hint-pinned');
+
+  // Help, closed by a tap beside its card.
+  await tap(page, cdp, 'HelpButton');
+  await settle();
+  assert.ok(await shown('HelpCard'));
+  await shoot('help');
+  const card = await centreOf(page, 'HelpCard');
+  await tapAt(page, cdp, { x: card.x, y: card.rect.page.y + card.rect.page.height + 12 });
+  await settle();
+  assert.ok(!(await shown('HelpPanel')), 'a tap beside the card closes it');
+
+  // Escape pauses, and closes the topmost: the dialog, then the panel.
+  await page.keyboard.press('Escape');
+  await settle();
+  assert.ok(await shown('PauseCard'), 'Escape pauses the game');
+  await tap(page, cdp, 'TitleButton');
+  await settle();
+  await page.keyboard.press('Escape');
+  await settle();
+  assert.ok(!(await shown('Dialog')) && (await shown('PauseCard')));
+
+  // Leave by the dialog: the title, with nothing left open.
+  await tap(page, cdp, 'TitleButton');
+  await settle();
+  await tap(page, cdp, 'DialogOkButton');
+  await until(page, async (p) => (await query(p, 'state')) === 'title', 'the title state');
+  await settle();
+  assert.ok(!(await shown('PauseCard')) && !(await shown('Dialog')));
+  await context.close();
+});
+
 test('no page wrote a console error', () => {
   assert.deepEqual(problems, []);
 });
