@@ -60,9 +60,12 @@ PanelHint& HintPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
         pages.emplace_back(&page);
         ++number;
     }
-    Engine::SceneObject& otherCubes = BuildPage(scene, card, number, OTHER_CUBES_TITLE);
-    BuildOtherCubes(scene, otherCubes, contents);
-    pages.emplace_back(&otherCubes);
+    for (const CubeNote& note : contents.otherCubes) {
+        Engine::SceneObject& page = BuildPage(scene, card, number, note.title);
+        BuildCubeNote(scene, page, note);
+        pages.emplace_back(&page);
+        ++number;
+    }
 
     // The pager row: previous, a dot a page, next.
     Engine::SceneObject& prev = UiParts::RoundIconButton(scene, card, "PrevButton", UiParts::CENTER,
@@ -116,22 +119,28 @@ std::vector<Engine::Button*> HintPanelBuilder::BuildContents(Engine::Scene& scen
     CardParts::Paragraph(scene, page, "Notation", {0.0f, NOTATION_Y}, NOTATION_SIZE, Joined(contents.notation),
                          CARD_SMALL_FONT_SIZE, MUTED_TEXT_COLOR);
     std::vector<Engine::Button*> buttons;
+    // Two columns, filled row by row.
     const auto addButton = [&](int number, const std::string& text) {
-        const float y = PAGE_BUTTONS_TOP - static_cast<float>(number - 1) * PAGE_BUTTON_STEP;
+        const int index = number - 1;
+        const float x = (index % 2 == 0 ? -0.5f : 0.5f) * (PAGE_BUTTON_SIZE.x + PAGE_BUTTON_GAP);
+        const float y = PAGE_BUTTONS_TOP - static_cast<float>(index / 2) * (PAGE_BUTTON_SIZE.y + PAGE_BUTTON_GAP);
         Engine::SceneObject& object = UiParts::Element(scene, page, "PageButton" + std::to_string(number),
-                                                       UiParts::CENTER, {0.0f, y}, PAGE_BUTTON_SIZE);
+                                                       UiParts::CENTER, {x, y}, PAGE_BUTTON_SIZE);
         buttons.push_back(&UiParts::AddButton(object, CHIP_COLOR, SpriteStyle::RoundedRect(BUTTON_CORNER_RADIUS),
                                               UIElementTouchType::Ok));
         UiParts::AddLabel(UiParts::Element(scene, object, "Label", UiParts::CENTER, {0.0f, 0.0f},
-                                           PAGE_BUTTON_SIZE - glm::vec2(2.0f * PanelValues::CARD_PADDING, 0.0f)),
+                                           PAGE_BUTTON_SIZE - glm::vec2(PanelValues::CARD_PADDING, 0.0f)),
                           text, PAGE_BUTTON_FONT_SIZE, TEXT_COLOR, Engine::TextAlignment::MiddleLeft);
     };
     int number = 1;
     for (const HintStep& step : HintBook::Steps()) {
-        addButton(number, std::to_string(number) + "   " + std::string(step.title));
+        addButton(number, std::to_string(number) + "  " + std::string(step.title));
         ++number;
     }
-    addButton(number, OTHER_CUBES_TITLE);
+    for (const CubeNote& note : contents.otherCubes) {
+        addButton(number, std::string(note.title));
+        ++number;
+    }
     return buttons;
 }
 
@@ -146,25 +155,18 @@ void HintPanelBuilder::BuildStep(Engine::Scene& scene, Engine::SceneObject& page
     pin.GetSceneObject().AddComponent<HintPinButton>().idHint = idHint;
 }
 
-void HintPanelBuilder::BuildOtherCubes(Engine::Scene& scene, Engine::SceneObject& page, const HintContents& contents)
+void HintPanelBuilder::BuildCubeNote(Engine::Scene& scene, Engine::SceneObject& page, const CubeNote& note)
 {
-    float top = HINT_CARD_SIZE.y * 0.5f - 2.0f * CLOSE_BUTTON_INSET - 20.0f;
-    for (const CubeNote& note : contents.otherCubes) {
-        UiParts::AddLabel(UiParts::Element(scene, page, "NoteTitle", UiParts::CENTER, {0.0f, top - 30.0f},
-                                           {STEP_LINES_SIZE.x, 60.0f}),
-                          std::string(note.title), CARD_TEXT_FONT_SIZE, ScreenValues::ACCENT_COLOR,
-                          Engine::TextAlignment::MiddleLeft);
-        top -= 70.0f;
-        Engine::Text& lines = CardParts::Paragraph(scene, page, "NoteLines", {0.0f, 0.0f}, {STEP_LINES_SIZE.x, 1.0f},
-                                                   Joined(note.lines), CARD_SMALL_FONT_SIZE,
-                                                   ScreenValues::TEXT_COLOR);
-        // As tall as its wrapped lines.
-        const float height = lines.WrappedHeight(STEP_LINES_SIZE.x);
-        auto* rect = lines.GetSceneObject().GetComponent<Engine::RectTransform>();
-        rect->SetSizeDelta({STEP_LINES_SIZE.x, height});
-        rect->SetAnchoredPosition({0.0f, top - height * 0.5f});
-        top = BuildSequences(scene, page, note.sequences, top - height - 16.0f, true) - 24.0f;
-    }
+    const float top = HINT_CARD_SIZE.y * 0.5f - 2.0f * CLOSE_BUTTON_INSET - 10.0f;
+    Engine::Text& lines = CardParts::Paragraph(scene, page, "NoteLines", {0.0f, 0.0f}, {STEP_LINES_SIZE.x, 1.0f},
+                                               Joined(note.lines), CARD_SMALL_FONT_SIZE, ScreenValues::TEXT_COLOR);
+    // As tall as its wrapped lines in the UI font (the label measures with
+    // the font it has; the stand-in is wider, so this errs on the roomy side).
+    const float height = lines.WrappedHeight(STEP_LINES_SIZE.x);
+    auto* rect = lines.GetSceneObject().GetComponent<Engine::RectTransform>();
+    rect->SetSizeDelta({STEP_LINES_SIZE.x, height});
+    rect->SetAnchoredPosition({0.0f, top - height * 0.5f});
+    BuildSequences(scene, page, note.sequences, top - height - 24.0f, true);
 }
 
 void HintPanelBuilder::BuildDiagram(Engine::Scene& scene, Engine::SceneObject& page, const FaceDiagram& diagram)

@@ -15,17 +15,16 @@ namespace Glimmet {
 //     HintPanel            the content, hidden until the hint event
 //       HintMask           the dimming mask; a tap on it closes
 //       Shadow, HintCard   HomeButton and HintCloseButton in the top corners;
-//                          the pages HintPage0..8, one shown at a time;
+//                          the pages HintPage0..9, one shown at a time;
 //                          PrevButton, the Indicators and NextButton below
-//         HintPage0        the contents: Title, Notation and the page
-//                          buttons PageButton1..8 (PageButton8: the other
-//                          cube sizes)
-//         HintPage1..7     a step each: Title, the Diagram (Top above
+//         HintPage0        the contents: Heading, Notation and the page
+//                          buttons PageButton1..9 in two columns
+//         HintPage1..7     a step each: Heading, the Diagram (Top above
 //                          Front, grey but for the stickers that matter,
 //                          arrows where pieces travel), Lines, Sequence0..,
 //                          and PinButton (HintPinButton, idHint = step - 1)
-//         HintPage8        the 2×2×2 and the 4×4×4: their notes and the
-//                          4×4×4's parity fixes
+//         HintPage8, 9     the 2×2×2 and the 4×4×4: how the steps serve
+//                          them, and the 4×4×4's two parity fixes
 //
 // Needs gameScreen of built; returns the panel.
 class HintPanelBuilder {
@@ -40,7 +39,7 @@ private:
     static std::vector<Engine::Button*> BuildContents(Engine::Scene& scene, Engine::SceneObject& page,
                                                       const HintContents& contents);
     static void BuildStep(Engine::Scene& scene, Engine::SceneObject& page, const HintStep& step, int idHint);
-    static void BuildOtherCubes(Engine::Scene& scene, Engine::SceneObject& page, const HintContents& contents);
+    static void BuildCubeNote(Engine::Scene& scene, Engine::SceneObject& page, const CubeNote& note);
     static void BuildDiagram(Engine::Scene& scene, Engine::SceneObject& page, const FaceDiagram& diagram);
     // Sequence rows from top down, their moves on one line or, for long
     // ones, wrapped on two; returns the y below the last.

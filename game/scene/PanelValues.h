@@ -112,15 +112,13 @@ inline constexpr std::array<const char*, 5> HELP_LINES = {
 // page's title between the home and close buttons, the pager at the bottom) ---------------
 
 inline constexpr glm::vec2 HINT_CARD_SIZE{1000.0f, 1480.0f};
-// The last page, after the seven steps, and its page button on the contents.
-inline constexpr const char* OTHER_CUBES_TITLE = "2×2×2 and 4×4×4";
 inline constexpr float HINT_CARD_Y = -30.0f; // from the screen's middle: top 250 below the top
 // The contents page: the notation, then a button a page.
 inline constexpr float NOTATION_Y = 462.0f; // from the card's middle
 inline constexpr glm::vec2 NOTATION_SIZE{880.0f, 270.0f};
-inline constexpr float PAGE_BUTTONS_TOP = 268.0f;
-inline constexpr glm::vec2 PAGE_BUTTON_SIZE{880.0f, 104.0f};
-inline constexpr float PAGE_BUTTON_STEP = 114.0f;
+inline constexpr float PAGE_BUTTONS_TOP = 170.0f; // the first row's middle
+inline constexpr glm::vec2 PAGE_BUTTON_SIZE{430.0f, 130.0f};
+inline constexpr float PAGE_BUTTON_GAP = 18.0f;
 inline constexpr float PAGE_BUTTON_FONT_SIZE = 42.0f;
 // A step page: the diagram (Top above Front), the lines, the sequences,
 // the pin button.

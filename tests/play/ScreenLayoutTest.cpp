@@ -7,6 +7,7 @@
 
 #include "game/flow/CounterText.h"
 #include "game/scene/ScreenValues.h"
+#include "game/ui/PanelPager.h"
 #include "game/ui/ResultText.h"
 
 #include "engine/core/Scene.h"
@@ -35,7 +36,8 @@ using Glimmet::CubeType;
 namespace Values = Glimmet::ScreenValues;
 
 // The full-screen images that take every touch on purpose.
-const std::set<std::string> SCREEN_COVERS = {"StateMask", "CompleteMask"};
+const std::set<std::string> SCREEN_COVERS = {"StateMask", "CompleteMask", "PauseMask", "HintMask", "HelpMask",
+                                             "DialogMask"};
 
 bool Overlap(const Engine::Rect& a, const Engine::Rect& b)
 {
@@ -167,6 +169,37 @@ TEST_P(ScreenLayoutTest, InPlayOnlyTheTopButtonsTakeTouchesNothingOnOrBesideTheC
     }
     Engine::GraphicRaycaster raycaster;
     EXPECT_EQ(raycaster.Raycast(*Engine::Scene::Current(), TouchDriver::BesideTheCube()), nullptr);
+}
+
+TEST_P(ScreenLayoutTest, EveryPanelAndPageKeepsItsButtonsLargeOnTheScreenAndOffTheBannerStrip)
+{
+    flow.StartGame(CubeType::Cube3X3X3, 2);
+    const auto& objects = driver.Objects();
+    const auto check = [&](const std::string& what) {
+        driver.Step(2);
+        ExpectTouchTargetsLargeAndOffTheBannerStrip(what);
+        ExpectEverythingOnTheScreen(what);
+    };
+    flow.Tap("PauseButton");
+    check("pause");
+    flow.Tap("TitleButton");
+    check("dialog");
+    flow.Tap("DialogCancelButton");
+    flow.Tap("PauseCloseButton");
+    flow.Tap("HelpButton");
+    check("help");
+    flow.Tap("HelpCloseButton");
+    flow.Tap("HintButton");
+    const auto& pages = objects.panelHint->GetSceneObject().GetComponent<Glimmet::PanelPager>()->pages;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        check("hint page " + std::to_string(page));
+        flow.Tap("NextButton");
+    }
+    flow.Tap("PageButton1");
+    flow.Tap("PinButton");
+    flow.Tap("HintCloseButton");
+    ASSERT_TRUE(flow.IsActive("Hint0"));
+    check("the pinned bar");
 }
 
 TEST_P(ScreenLayoutTest, TheCompletionPanelKeepsItsButtonLargeAndOffTheBannerStrip)

@@ -195,8 +195,10 @@ TEST_P(ScreenshotTest, ThePanels)
         objects.panelHint->pageButtons.at(static_cast<std::size_t>(page - 1))->OnClick().Invoke();
         shoot(("hint-step" + std::to_string(page)).c_str(), nullptr);
     }
-    objects.panelHint->pageButtons.back()->OnClick().Invoke();
-    shoot("hint-other-cubes", nullptr);
+    objects.panelHint->pageButtons.at(7)->OnClick().Invoke();
+    shoot("hint-2x2x2", nullptr);
+    objects.panelHint->pageButtons.at(8)->OnClick().Invoke();
+    shoot("hint-4x4x4", nullptr);
     // Pin step 3, then close the book: the bar shows its moves in play.
     objects.panelHint->pageButtons.at(2)->OnClick().Invoke();
     app->StepFrames(1);
