@@ -133,6 +133,25 @@ TEST(HintBook, EverySequenceParsesAndFitsItsCube)
     }
 }
 
+// The 2x2x2 note says steps 2, 6 and 7 serve with the same sequences: it
+// prints theirs, in that order.
+TEST(HintBook, TheSmallCubeNotePrintsTheSequencesOfStepsTwoSixAndSeven)
+{
+    const CubeNote* small = nullptr;
+    for (const CubeNote& note : HintBook::Contents().otherCubes) {
+        small = note.cube == CubeType::Cube2X2X2 ? &note : small;
+    }
+    ASSERT_NE(small, nullptr);
+    std::vector<std::string_view> printed;
+    for (const HintSequence& sequence : small->sequences) {
+        printed.push_back(sequence.moves);
+    }
+    const std::vector<std::string_view> steps = {HintBook::Step(2).sequences[0].moves,
+                                                 HintBook::Step(6).sequences[0].moves,
+                                                 HintBook::Step(7).sequences[0].moves};
+    EXPECT_EQ(printed, steps);
+}
+
 TEST(HintBook, ThePinnedLineShowsAStepsSequencesInOrder)
 {
     EXPECT_EQ(HintBook::PinnedLine(HintBook::Step(1)), "F2 \u2022 U' R' F R");

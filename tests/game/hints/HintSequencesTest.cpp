@@ -19,7 +19,10 @@ namespace {
 
 using namespace HintTests;
 
-std::string_view Printed(int page, int index) { return HintBook::Step(page).sequences[static_cast<std::size_t>(index)].moves; }
+std::string_view Printed(int page, int index)
+{
+    return HintBook::Step(page).sequences[static_cast<std::size_t>(index)].moves;
+}
 
 std::string_view PrintedFor(CubeType cube, int index)
 {
@@ -205,7 +208,8 @@ TEST(HintSequences, YellowCrossGoesFromDotToLToLineToCross)
 
 bool TopEdgesSolved(const ColorBuffer& buffer)
 {
-    return std::all_of(std::begin(TOP_EDGES), std::end(TOP_EDGES), [&](const char* edge) { return Solved(buffer, edge); });
+    return std::all_of(std::begin(TOP_EDGES), std::end(TOP_EDGES),
+                       [&](const char* edge) { return Solved(buffer, edge); });
 }
 
 // Page 5 as a player follows it: turn the top until two edges match; two
@@ -429,7 +433,8 @@ TEST(HintSequences, TurningCornersFollowingPageSevenSolvesTheCube)
             for (int i = 0; i < 4; ++i) {
                 const std::string name = clockwise[i];
                 const int t = i < 3 ? twist[i] : last;
-                turns.push_back({name, name.substr(static_cast<std::size_t>(t)) + name.substr(0, static_cast<std::size_t>(t))});
+                const auto shift = static_cast<std::size_t>(t);
+                turns.push_back({name, name.substr(shift) + name.substr(0, shift)});
             }
             Rearrange(buffer, turns);
             for (int corner = 0; corner < 4; ++corner) {
@@ -496,12 +501,7 @@ TEST(HintSequences, TheFourByFourSwapExchangesFrontAndBackEdgePairs)
     }
     ColorBuffer buffer = HeldCube(4);
     Apply(buffer, PrintedFor(CubeType::Cube4X4X4, 1));
-    for (int face = 0; face < 6; ++face) {
-        for (int i = 0; i < 16; ++i) {
-            EXPECT_EQ(buffer.GetFace(face)[static_cast<std::size_t>(i)], expected.GetFace(face)[static_cast<std::size_t>(i)])
-                << "face " << face << " sticker " << i;
-        }
-    }
+    EXPECT_EQ(Snapshot(buffer), Snapshot(expected));
 }
 
 } // namespace
