@@ -164,8 +164,8 @@ constexpr std::string_view BIG_CUBE_LINES[] = {
     "First build the six centres, 2×2 each: white opposite yellow; seen from yellow, blue, red, green and "
     "orange follow counter-clockwise.",
     "Then pair the edges: bring two halves of an edge side by side, join them, turn the wide layer back.",
-    "Then solve it as a 3×3×3. Rw turns R with the layer next to it, 2R only that inner layer; "
-    "x turns the whole cube as R does.",
+    "Then solve it as a 3×3×3. Rw turns R with the layer next to it, 2R only that inner layer (Uw, 2U "
+    "alike); x turns the whole cube as R does.",
     "Step 4 shows one or three yellow edges: hold a wrong one at the front, flip it, go on with step 4.",
     "Step 6 never gets all four corners in place: swap the front and back edges, then do steps 5 and 6 "
     "again.",

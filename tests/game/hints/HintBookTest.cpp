@@ -167,6 +167,17 @@ TEST(HintBook, HeldColoursAreTheResetCubeTurnedSoWhiteIsDown)
     }
     EXPECT_EQ(HintBook::HeldColors()[int(Face::Bottom)], FaceColor::White);
     EXPECT_EQ(HintBook::HeldColors()[int(Face::Top)], FaceColor::Yellow);
+    // The 4x4x4 note: seen from yellow, blue, red, green and orange follow
+    // counter-clockwise. Each y brings the next of them to the front; y',
+    // counter-clockwise seen from the top, carries blue onto red's side.
+    const FaceColor order[] = {FaceColor::Blue, FaceColor::Red, FaceColor::Green, FaceColor::Orange};
+    ColorBuffer turned = HeldCube(3);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        EXPECT_EQ(turned(int(Face::Front), 1, 1), int(order[quarter]));
+        Apply(turned, "y");
+    }
+    Apply(turned, "y'");
+    EXPECT_EQ(turned(int(Face::Right), 1, 1), int(FaceColor::Blue));
 }
 
 TEST(HintBook, DiagramCellsReadRowsFromTheTopOfThePicture)
