@@ -29,9 +29,8 @@ constexpr DiagramArrow CROSS_ARROWS[] = {
 
 // Page 2: the first-layer corners.
 constexpr std::string_view CORNER_LINES[] = {
-    "Find a white corner on top. Turn the top until it sits above its place, at the front right.",
-    "Repeat R U R' U' until it is in, white down: once if white faces right, 3 times if white is on top, "
-    "5 times if it faces you.",
+    "Turn the top until a white corner sits above its place, at the front right.",
+    "Repeat R U R' U' until it is in: once if white faces right, 3 times if up, 5 if facing you.",
     "A white corner wrong in the bottom: R U R' U' once lifts it to the top.",
 };
 constexpr HintSequence CORNER_SEQUENCES[] = {
@@ -115,9 +114,9 @@ constexpr DiagramArrow PLACE_CORNER_ARROWS[] = {
 
 // Page 7: turning the last-layer corners.
 constexpr std::string_view TURN_CORNER_LINES[] = {
-    "Hold a wrong corner at the top front right. Repeat R' D' R D until its yellow is on top (2 or 4 times).",
-    "The bottom looks broken now: go on. Turn only the top (U) to bring the next wrong corner there, repeat.",
-    "When all are yellow, turn the top to finish.",
+    "Wrong corner at the top front right: repeat R' D' R D until its yellow is up (2 or 4 times).",
+    "The bottom looks broken: go on. Turn only the top (U) to bring the next wrong corner there.",
+    "Repeat for each. When all are yellow, turn the top to finish.",
 };
 constexpr HintSequence TURN_CORNER_SEQUENCES[] = {
     {"Repeat until yellow is on top", "R' D' R D"},
@@ -165,10 +164,11 @@ constexpr std::string_view BIG_CUBE_LINES[] = {
     "First build the six centres, 2×2 each: white opposite yellow; seen from yellow, blue, red, green and "
     "orange follow counter-clockwise.",
     "Then pair the edges: bring two halves of an edge side by side, join them, turn the wide layer back.",
-    "Then solve it as a 3×3×3. Rw turns R with the layer next to it, 2R only that inner layer; "
-    "x turns the whole cube as R does.",
-    "Step 4 shows one or three yellow edges: hold a wrong one at the front, flip it, go on.",
-    "Step 6 cannot place the last two corners: swap the front and back edges, then do steps 5 and 6 again.",
+    "Then solve it as a 3×3×3. Rw turns R with the layer next to it, 2R only that inner layer (Uw, 2U "
+    "alike); x turns the whole cube as R does.",
+    "Step 4 shows one or three yellow edges: hold a wrong one at the front, flip it, go on with step 4.",
+    "Step 6 never gets all four corners in place: swap the front and back edges, then do steps 5 and 6 "
+    "again.",
 };
 constexpr HintSequence BIG_CUBE_SEQUENCES[] = {
     {"Flip the front edge", "Rw U2 x Rw U2 Rw U2 Rw' U2 Lw U2 Rw' U2 Rw U2 Rw' U2 Rw'"},

@@ -177,6 +177,17 @@ inline void Label(ColorBuffer& buffer)
     }
 }
 
+// Every sticker of the buffer, by face, then x + y * n.
+inline std::vector<int> Snapshot(const ColorBuffer& buffer)
+{
+    std::vector<int> all;
+    for (int face = 0; face < ColorBuffer::NumberOfFaces; ++face) {
+        const auto stickers = buffer.GetFace(face);
+        all.insert(all.end(), stickers.begin(), stickers.end());
+    }
+    return all;
+}
+
 // The stickers of a labelled buffer that no longer hold their own label.
 inline int MovedStickers(const ColorBuffer& buffer)
 {

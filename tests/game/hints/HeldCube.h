@@ -76,10 +76,11 @@ inline bool InPlace(const ColorBuffer& buffer, std::string_view piece)
     return have == want;
 }
 
-// In its place and turned right: every sticker in its face's colour.
-inline bool Solved(const ColorBuffer& buffer, std::string_view piece)
+// In its place and turned right: every sticker in its face's colour
+// (inner picks a block of a 4x4x4 edge pair, as in StickersOf).
+inline bool Solved(const ColorBuffer& buffer, std::string_view piece, int inner = -1)
 {
-    for (const StickerAt& sticker : StickersOf(buffer.CubeSize(), piece)) {
+    for (const StickerAt& sticker : StickersOf(buffer.CubeSize(), piece, inner)) {
         if (At(buffer, sticker) != HomeColor(buffer, sticker.face)) {
             return false;
         }

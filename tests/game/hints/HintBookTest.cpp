@@ -133,6 +133,25 @@ TEST(HintBook, EverySequenceParsesAndFitsItsCube)
     }
 }
 
+// The 2x2x2 note says steps 2, 6 and 7 serve with the same sequences: it
+// prints theirs, in that order.
+TEST(HintBook, TheSmallCubeNotePrintsTheSequencesOfStepsTwoSixAndSeven)
+{
+    const CubeNote* small = nullptr;
+    for (const CubeNote& note : HintBook::Contents().otherCubes) {
+        small = note.cube == CubeType::Cube2X2X2 ? &note : small;
+    }
+    ASSERT_NE(small, nullptr);
+    std::vector<std::string_view> printed;
+    for (const HintSequence& sequence : small->sequences) {
+        printed.push_back(sequence.moves);
+    }
+    const std::vector<std::string_view> steps = {HintBook::Step(2).sequences[0].moves,
+                                                 HintBook::Step(6).sequences[0].moves,
+                                                 HintBook::Step(7).sequences[0].moves};
+    EXPECT_EQ(printed, steps);
+}
+
 TEST(HintBook, ThePinnedLineShowsAStepsSequencesInOrder)
 {
     EXPECT_EQ(HintBook::PinnedLine(HintBook::Step(1)), "F2 \u2022 U' R' F R");
@@ -148,6 +167,17 @@ TEST(HintBook, HeldColoursAreTheResetCubeTurnedSoWhiteIsDown)
     }
     EXPECT_EQ(HintBook::HeldColors()[int(Face::Bottom)], FaceColor::White);
     EXPECT_EQ(HintBook::HeldColors()[int(Face::Top)], FaceColor::Yellow);
+    // The 4x4x4 note: seen from yellow, blue, red, green and orange follow
+    // counter-clockwise. Each y brings the next of them to the front; y',
+    // counter-clockwise seen from the top, carries blue onto red's side.
+    const FaceColor order[] = {FaceColor::Blue, FaceColor::Red, FaceColor::Green, FaceColor::Orange};
+    ColorBuffer turned = HeldCube(3);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        EXPECT_EQ(turned(int(Face::Front), 1, 1), int(order[quarter]));
+        Apply(turned, "y");
+    }
+    Apply(turned, "y'");
+    EXPECT_EQ(turned(int(Face::Right), 1, 1), int(FaceColor::Blue));
 }
 
 TEST(HintBook, DiagramCellsReadRowsFromTheTopOfThePicture)

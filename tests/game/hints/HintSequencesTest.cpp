@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,7 +19,10 @@ namespace {
 
 using namespace HintTests;
 
-std::string_view Printed(int page, int index) { return HintBook::Step(page).sequences[static_cast<std::size_t>(index)].moves; }
+std::string_view Printed(int page, int index)
+{
+    return HintBook::Step(page).sequences[static_cast<std::size_t>(index)].moves;
+}
 
 std::string_view PrintedFor(CubeType cube, int index)
 {
@@ -201,9 +206,54 @@ TEST(HintSequences, YellowCrossGoesFromDotToLToLineToCross)
     }
 }
 
+bool TopEdgesSolved(const ColorBuffer& buffer)
+{
+    return std::all_of(std::begin(TOP_EDGES), std::end(TOP_EDGES),
+                       [&](const char* edge) { return Solved(buffer, edge); });
+}
+
+// Page 5 as a player follows it: turn the top until two edges match; two
+// side by side go to the back and right, two opposite take one go from any
+// side; look again. True when all four match within three goes. (On a
+// 4x4x4 the edges are pairs; one block of each is read.)
+bool FollowPageFive(ColorBuffer& buffer)
+{
+    for (int go = 0; go <= 3; ++go) {
+        int turns = 0;
+        std::vector<int> right;
+        for (; turns < 4; ++turns) {
+            right.clear();
+            for (int i = 0; i < 4; ++i) {
+                if (Solved(buffer, TOP_EDGES[i])) {
+                    right.push_back(i);
+                }
+            }
+            if (right.size() >= 2) {
+                break;
+            }
+            Apply(buffer, "U");
+        }
+        if (turns == 4 || right.size() == 3) {
+            return false; // no turn makes two match, or an arrangement no cube has
+        }
+        if (right.size() == 4) {
+            return true;
+        }
+        if (go == 3) {
+            return false;
+        }
+        if ((right[1] - right[0]) % 2 == 1 &&
+            !TurnWholeCubeUntil(buffer, [&] { return Solved(buffer, "UB") && Solved(buffer, "UR"); })) {
+            return false;
+        }
+        Apply(buffer, Printed(5, 0));
+    }
+    return false;
+}
+
 // Every arrangement of the four top edges (yellow up, corners as they come)
-// comes right by following page 5: turn the top until two match; two side
-// by side go to the back and right; two opposite take one go from anywhere.
+// comes right by following page 5, keeping the lower layers and the yellow
+// on top.
 TEST(HintSequences, YellowEdgesFollowingPageFiveAlwaysEndRight)
 {
     std::vector<int> order = {0, 1, 2, 3};
@@ -216,47 +266,9 @@ TEST(HintSequences, YellowEdgesFollowingPageFiveAlwaysEndRight)
         Rearrange(buffer, moves);
         SCOPED_TRACE("arrangement " + std::to_string(order[0]) + std::to_string(order[1]) +
                      std::to_string(order[2]) + std::to_string(order[3]));
-        bool done = false;
-        for (int round = 0; round < 3 && !done; ++round) {
-            int turns = 0;
-            while (turns < 4) {
-                int matching = 0;
-                for (const char* edge : TOP_EDGES) {
-                    matching += Solved(buffer, edge) ? 1 : 0;
-                }
-                if (matching >= 2) {
-                    break;
-                }
-                Apply(buffer, "U");
-                ++turns;
-            }
-            ASSERT_LT(turns, 4) << "no turn of the top makes two edges match";
-            std::vector<int> right;
-            for (int i = 0; i < 4; ++i) {
-                if (Solved(buffer, TOP_EDGES[i])) {
-                    right.push_back(i);
-                }
-            }
-            if (right.size() == 4) {
-                done = true;
-                break;
-            }
-            ASSERT_EQ(right.size(), 2u);
-            if ((right[1] - right[0]) % 2 == 1) {
-                // Turn the whole cube until the pair is at the back (2) and the right (1).
-                ASSERT_TRUE(TurnWholeCubeUntil(buffer, [&] { return Solved(buffer, "UB") && Solved(buffer, "UR"); }));
-            }
-            Apply(buffer, Printed(5, 0));
-            EXPECT_TRUE(LowerLayersSolved(buffer));
-            EXPECT_EQ(YellowUp(buffer).size(), 4u);
-        }
-        if (!done) {
-            for (int turns = 0; turns < 4 && !Solved(buffer, "UF"); ++turns) {
-                Apply(buffer, "U");
-            }
-            done = Solved(buffer, "UF") && Solved(buffer, "UR") && Solved(buffer, "UB") && Solved(buffer, "UL");
-        }
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(FollowPageFive(buffer));
+        EXPECT_TRUE(LowerLayersSolved(buffer));
+        EXPECT_EQ(YellowUp(buffer).size(), 4u);
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
@@ -293,9 +305,26 @@ ColorBuffer WithCorners(int n, const std::vector<int>& order)
     return buffer;
 }
 
+// Page 6 as a player follows it: hold a corner in place at the front right
+// and do the sequence; with none in place, do it from any side; look again.
+// True when all four are in place within `goes` goes.
+bool FollowPageSix(ColorBuffer& buffer, int goes)
+{
+    for (int go = 0; go < goes; ++go) {
+        if (CornersInPlace(buffer) == 4) {
+            return true;
+        }
+        if (CornersInPlace(buffer) > 0 && !TurnWholeCubeUntil(buffer, [&] { return InPlace(buffer, "UFR"); })) {
+            return false;
+        }
+        Apply(buffer, Printed(6, 0));
+    }
+    return CornersInPlace(buffer) == 4;
+}
+
 // Page 6 on a 3x3x3 (edges solved, so the corners are an even arrangement):
-// hold a corner in place at the front right and do it once or twice; with
-// none in place, once from any side first.
+// three goes at most (none in place, then once or twice), keeping the lower
+// layers and the top edges.
 TEST(HintSequences, PlacingCornersFollowingPageSixAlwaysEndsWithAllInPlace)
 {
     std::vector<int> order = {0, 1, 2, 3};
@@ -304,22 +333,37 @@ TEST(HintSequences, PlacingCornersFollowingPageSixAlwaysEndsWithAllInPlace)
             continue;
         }
         ColorBuffer buffer = WithCorners(3, order);
-        int goes = 0;
-        while (CornersInPlace(buffer) < 4 && goes < 4) {
-            if (CornersInPlace(buffer) == 1) {
-                ASSERT_TRUE(TurnWholeCubeUntil(buffer, [&] { return InPlace(buffer, "UFR"); }));
-            } else {
-                ASSERT_EQ(CornersInPlace(buffer), 0);
-            }
-            Apply(buffer, Printed(6, 0));
-            ++goes;
-            EXPECT_TRUE(LowerLayersSolved(buffer));
+        EXPECT_TRUE(FollowPageSix(buffer, 3));
+        EXPECT_TRUE(LowerLayersSolved(buffer));
+        EXPECT_TRUE(TopEdgesSolved(buffer));
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The 4x4x4 sentence on page 0: with edges solved and the corners in an
+// arrangement a 3x3x3 never has, page 6 never places them; after the swap,
+// pages 5 and 6 do, and the lower layers and top centres stay.
+TEST(HintSequences, TheFourByFourSwapLetsPagesFiveAndSixFinish)
+{
+    std::vector<int> order = {0, 1, 2, 3};
+    do {
+        if (IsEven(order)) {
+            continue;
+        }
+        ColorBuffer buffer = WithCorners(4, order);
+        ColorBuffer stuck = buffer;
+        EXPECT_FALSE(FollowPageSix(stuck, 12));
+        Apply(buffer, PrintedFor(CubeType::Cube4X4X4, 1));
+        EXPECT_TRUE(FollowPageFive(buffer));
+        EXPECT_TRUE(FollowPageSix(buffer, 3));
+        EXPECT_TRUE(LowerLayersSolved(buffer));
+        for (int inner : {1, 2}) {
             for (const char* edge : TOP_EDGES) {
-                EXPECT_TRUE(Solved(buffer, edge));
+                EXPECT_TRUE(Solved(buffer, edge, inner)) << edge << inner;
+            }
+            for (int x : {1, 2}) {
+                EXPECT_EQ(buffer(int(Face::Top), x, inner), int(FaceColor::Yellow));
             }
         }
-        EXPECT_EQ(CornersInPlace(buffer), 4);
-        EXPECT_LE(goes, 3);
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
@@ -389,7 +433,8 @@ TEST(HintSequences, TurningCornersFollowingPageSevenSolvesTheCube)
             for (int i = 0; i < 4; ++i) {
                 const std::string name = clockwise[i];
                 const int t = i < 3 ? twist[i] : last;
-                turns.push_back({name, name.substr(static_cast<std::size_t>(t)) + name.substr(0, static_cast<std::size_t>(t))});
+                const auto shift = static_cast<std::size_t>(t);
+                turns.push_back({name, name.substr(shift) + name.substr(0, shift)});
             }
             Rearrange(buffer, turns);
             for (int corner = 0; corner < 4; ++corner) {
@@ -456,12 +501,7 @@ TEST(HintSequences, TheFourByFourSwapExchangesFrontAndBackEdgePairs)
     }
     ColorBuffer buffer = HeldCube(4);
     Apply(buffer, PrintedFor(CubeType::Cube4X4X4, 1));
-    for (int face = 0; face < 6; ++face) {
-        for (int i = 0; i < 16; ++i) {
-            EXPECT_EQ(buffer.GetFace(face)[static_cast<std::size_t>(i)], expected.GetFace(face)[static_cast<std::size_t>(i)])
-                << "face " << face << " sticker " << i;
-        }
-    }
+    EXPECT_EQ(Snapshot(buffer), Snapshot(expected));
 }
 
 } // namespace

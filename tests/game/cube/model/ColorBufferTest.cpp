@@ -3,6 +3,8 @@
 
 #include "CubeGeometry.h"
 
+#include "tests/support/CubePieces.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,30 +16,9 @@ namespace Glimmet {
 namespace {
 
 using namespace CubeGeometry;
-
-// The buffer's stickers by face, then x + y * n.
-std::vector<int> Snapshot(const ColorBuffer& buffer)
-{
-    std::vector<int> all;
-    for (int face = 0; face < ColorBuffer::NumberOfFaces; ++face) {
-        const auto stickers = buffer.GetFace(face);
-        all.insert(all.end(), stickers.begin(), stickers.end());
-    }
-    return all;
-}
-
-// Gives every sticker its own label, as StickerCube(n, true) does.
-void Label(ColorBuffer& buffer)
-{
-    const int n = buffer.CubeSize();
-    for (int face = 0; face < 6; ++face) {
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                buffer(face, x, y) = face * n * n + x + y * n;
-            }
-        }
-    }
-}
+// Label gives every sticker its own label, as StickerCube(n, true) does.
+using TestSupport::Label;
+using TestSupport::Snapshot;
 
 RotationVector Opposite(RotationVector axis) { return static_cast<RotationVector>(static_cast<int>(axis) ^ 1); }
 

@@ -15,16 +15,6 @@ namespace {
 
 using namespace TestSupport;
 
-std::vector<int> Snapshot(const ColorBuffer& buffer)
-{
-    std::vector<int> all;
-    for (int face = 0; face < ColorBuffer::NumberOfFaces; ++face) {
-        const auto stickers = buffer.GetFace(face);
-        all.insert(all.end(), stickers.begin(), stickers.end());
-    }
-    return all;
-}
-
 void Apply(ColorBuffer& buffer, std::string_view notation) { MoveSequence::Parse(notation).Apply(buffer); }
 
 // Each move on a labelled cube: one piece followed from where it was to where
