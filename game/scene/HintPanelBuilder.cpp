@@ -173,10 +173,16 @@ void HintPanelBuilder::BuildDiagram(Engine::Scene& scene, Engine::SceneObject& p
 {
     const float step = DIAGRAM_TILE_SIZE + DIAGRAM_TILE_GAP;
     Engine::SceneObject& root = UiParts::Element(scene, page, "Diagram", UiParts::CENTER, {0.0f, 0.0f}, {0.0f, 0.0f});
-    // Where each face's grid is centred: Top above Front.
+    // Where each face's grid is centred: Top above Front, the faces
+    // together in the middle of the room between the heading and the lines.
+    float total = -DIAGRAM_FACE_GAP;
+    for (const DiagramFace& face : diagram.faces) {
+        total += step * static_cast<float>(face.Size()) - DIAGRAM_TILE_GAP + DIAGRAM_FACE_GAP;
+    }
+    const float groupTop = (DIAGRAM_TOP + STEP_LINES_TOP + total) * 0.5f;
     const auto centreOf = [&](std::size_t index, int size) {
         const float gridHeight = step * static_cast<float>(size) - DIAGRAM_TILE_GAP;
-        return glm::vec2(0.0f, DIAGRAM_TOP - gridHeight * 0.5f -
+        return glm::vec2(0.0f, groupTop - gridHeight * 0.5f -
                                    static_cast<float>(index) * (gridHeight + DIAGRAM_FACE_GAP));
     };
     const auto cellPoint = [&](glm::vec2 centre, int size, int x, int y) {
