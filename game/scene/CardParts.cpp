@@ -11,6 +11,16 @@ namespace Glimmet {
 using namespace PanelValues;
 using Engine::SpriteStyle;
 
+CardParts::CardPanel CardParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, const std::string& kind,
+                                     float cardY, glm::vec2 cardSize)
+{
+    UiParts::PanelParts parts = UiParts::Panel(scene, parent, kind, UiParts::OutsideTap::Closes);
+    Engine::SceneObject& card =
+        Card(scene, parts.content, kind + "Card", UiParts::CENTER, {0.0f, cardY}, cardSize);
+    Engine::Button& close = CloseButton(scene, card, cardSize, kind + "CloseButton");
+    return {parts, card, close, cardSize * 0.5f - glm::vec2(CLOSE_BUTTON_INSET)};
+}
+
 Engine::SceneObject& CardParts::Card(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
                                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/events/UIElementTouchType.h"
+#include "game/scene/UiParts.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -20,7 +21,24 @@ namespace Glimmet {
 // a card are from its middle.
 class CardParts {
 public:
+    // A panel that closes on a tap beside it, made of one card: the panel's
+    // parts (UiParts::Panel), the card in the middle of its content and the
+    // close button in the card's top right corner.
+    struct CardPanel {
+        UiParts::PanelParts parts;
+        Engine::SceneObject& card;
+        Engine::Button& close;
+        // The card's corner positions, for buttons in its top corners.
+        glm::vec2 corner;
+    };
+
     CardParts() = delete;
+
+    // The card panel of that kind ("Pause": PanelPause, PausePanel,
+    // PauseMask, PauseCard, PauseCloseButton) on parent, the card centred
+    // cardY above the screen's middle.
+    static CardPanel Panel(Engine::Scene& scene, Engine::SceneObject& parent, const std::string& kind, float cardY,
+                           glm::vec2 cardSize);
 
     // A card (CARD_COLOR, rounded, with a soft shadow beneath) centred at
     // position from the anchor point of parent. It takes the touches on it,

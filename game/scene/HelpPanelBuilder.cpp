@@ -22,16 +22,13 @@ using Engine::SpriteStyle;
 PanelHelp& HelpPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects& built)
 {
     Engine::SceneObject& gameScreen = RequiredPart(built.gameScreen, "HelpPanelBuilder", "gameScreen");
-    const UiParts::PanelParts parts = UiParts::Panel(scene, gameScreen, "Help", UiParts::OutsideTap::Closes);
-    Engine::SceneObject& card =
-        CardParts::Card(scene, parts.content, "HelpCard", UiParts::CENTER, {0.0f, HELP_CARD_Y}, HELP_CARD_SIZE);
-    CardParts::Heading(scene, card, HELP_CARD_SIZE, HELP_TITLE);
-    Engine::Button& close = CardParts::CloseButton(scene, card, HELP_CARD_SIZE, "HelpCloseButton");
+    const CardParts::CardPanel help = CardParts::Panel(scene, gameScreen, "Help", HELP_CARD_Y, HELP_CARD_SIZE);
+    CardParts::Heading(scene, help.card, HELP_CARD_SIZE, HELP_TITLE);
 
     const std::array<char32_t, HELP_LINES.size()> icons = {0, 0, ICON_ORBIT, ScreenValues::ICON_TIMER, ICON_HINT};
     for (std::size_t row = 0; row < HELP_LINES.size(); ++row) {
         const float y = HELP_FIRST_ROW_Y - static_cast<float>(row) * HELP_ROW_STEP;
-        Engine::SceneObject& rowObject = UiParts::Element(scene, card, "HelpRow" + std::to_string(row),
+        Engine::SceneObject& rowObject = UiParts::Element(scene, help.card, "HelpRow" + std::to_string(row),
                                                           UiParts::CENTER, {0.0f, y},
                                                           {HELP_CARD_SIZE.x, HELP_ROW_STEP});
         Engine::SceneObject& picture = UiParts::Element(scene, rowObject, "Picture", UiParts::CENTER,
@@ -50,11 +47,11 @@ PanelHelp& HelpPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
                              CARD_SMALL_FONT_SIZE, ScreenValues::TEXT_COLOR);
     }
 
-    UiParts::AnswerBack(close, UpdateOrder::BACK_HELP_PANEL);
+    UiParts::AnswerBack(help.close, UpdateOrder::BACK_HELP_PANEL);
 
-    auto& panel = parts.AddPanel<PanelHelp>();
-    parts.holder.AddComponent<HideOnCubeComplete>();
-    panel.closeButton = &close;
+    auto& panel = help.parts.AddPanel<PanelHelp>();
+    help.parts.holder.AddComponent<HideOnCubeComplete>();
+    panel.closeButton = &help.close;
     return panel;
 }
 

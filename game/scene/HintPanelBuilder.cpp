@@ -40,43 +40,40 @@ glm::vec4 StickerColor(FaceColor color) { return CubeValues::STICKER_COLORS.at(s
 PanelHint& HintPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects& built)
 {
     Engine::SceneObject& gameScreen = RequiredPart(built.gameScreen, "HintPanelBuilder", "gameScreen");
-    const UiParts::PanelParts parts = UiParts::Panel(scene, gameScreen, "Hint", UiParts::OutsideTap::Closes);
-    Engine::SceneObject& card =
-        CardParts::Card(scene, parts.content, "HintCard", UiParts::CENTER, {0.0f, HINT_CARD_Y}, HINT_CARD_SIZE);
-    const glm::vec2 corner = HINT_CARD_SIZE * 0.5f - glm::vec2(CLOSE_BUTTON_INSET);
-    Engine::SceneObject& home = UiParts::RoundIconButton(scene, card, "HomeButton", UiParts::CENTER,
-                                                         {-corner.x, corner.y}, ICON_HOME, UIElementTouchType::Ok);
-    Engine::Button& close = CardParts::CloseButton(scene, card, HINT_CARD_SIZE, "HintCloseButton");
+    const CardParts::CardPanel hint = CardParts::Panel(scene, gameScreen, "Hint", HINT_CARD_Y, HINT_CARD_SIZE);
+    Engine::SceneObject& home = UiParts::RoundIconButton(scene, hint.card, "HomeButton", UiParts::CENTER,
+                                                         {-hint.corner.x, hint.corner.y}, ICON_HOME,
+                                                         UIElementTouchType::Ok);
 
     const HintContents& contents = HintBook::Contents();
     std::vector<Engine::Ref<Engine::SceneObject>> pages;
-    Engine::SceneObject& contentsPage = BuildPage(scene, card, 0, contents.title);
+    Engine::SceneObject& contentsPage = BuildPage(scene, hint.card, 0, contents.title);
     const std::vector<Engine::Button*> pageButtons = BuildContents(scene, contentsPage, contents);
     pages.emplace_back(&contentsPage);
     int number = 1;
     for (const HintStep& step : HintBook::Steps()) {
-        Engine::SceneObject& page = BuildPage(scene, card, number, step.title);
+        Engine::SceneObject& page = BuildPage(scene, hint.card, number, step.title);
         BuildStep(scene, page, step, number - 1);
         pages.emplace_back(&page);
         ++number;
     }
     for (const CubeNote& note : contents.otherCubes) {
-        Engine::SceneObject& page = BuildPage(scene, card, number, note.title);
+        Engine::SceneObject& page = BuildPage(scene, hint.card, number, note.title);
         BuildCubeNote(scene, page, note);
         pages.emplace_back(&page);
         ++number;
     }
 
     // The pager row: previous, a dot a page, next.
-    Engine::SceneObject& prev = UiParts::RoundIconButton(scene, card, "PrevButton", UiParts::CENTER,
+    Engine::SceneObject& prev = UiParts::RoundIconButton(scene, hint.card, "PrevButton", UiParts::CENTER,
                                                          {-PAGER_BUTTON_X, PAGER_Y}, ICON_PREVIOUS,
                                                          UIElementTouchType::Ok);
-    Engine::SceneObject& next = UiParts::RoundIconButton(scene, card, "NextButton", UiParts::CENTER,
+    Engine::SceneObject& next = UiParts::RoundIconButton(scene, hint.card, "NextButton", UiParts::CENTER,
                                                          {PAGER_BUTTON_X, PAGER_Y}, ICON_NEXT, UIElementTouchType::Ok);
     const float dotStep = INDICATOR_SIZE + INDICATOR_GAP;
     const float firstDot = -0.5f * dotStep * static_cast<float>(pages.size() - 1);
     Engine::SceneObject& dots =
-        UiParts::Element(scene, card, "Indicators", UiParts::CENTER, {0.0f, PAGER_Y},
+        UiParts::Element(scene, hint.card, "Indicators", UiParts::CENTER, {0.0f, PAGER_Y},
                          {dotStep * static_cast<float>(pages.size()), INDICATOR_SIZE});
     std::vector<Engine::Ref<Engine::Image>> indicators;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -85,18 +82,18 @@ PanelHint& HintPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
                                                     glm::vec2(INDICATOR_SIZE));
         indicators.emplace_back(&UiParts::AddImage(dot, INDICATOR_UNLIT, SpriteStyle::Disc(), false));
     }
-    UiParts::AnswerBack(close, UpdateOrder::BACK_HINT_PANEL);
+    UiParts::AnswerBack(hint.close, UpdateOrder::BACK_HINT_PANEL);
 
     // The pager first: the panel fetches it from its own object.
-    auto& pager = parts.holder.AddComponent<PanelPager>();
+    auto& pager = hint.parts.holder.AddComponent<PanelPager>();
     pager.pages = pages;
     pager.indicators = indicators;
     pager.colorLit = INDICATOR_LIT;
     pager.colorUnlit = INDICATOR_UNLIT;
     pager.nextButton = next.GetComponent<Engine::Button>();
     pager.prevButton = prev.GetComponent<Engine::Button>();
-    auto& panel = parts.AddPanel<PanelHint>();
-    panel.closeButton = &close;
+    auto& panel = hint.parts.AddPanel<PanelHint>();
+    panel.closeButton = &hint.close;
     panel.homeButton = home.GetComponent<Engine::Button>();
     panel.pageButtons.assign(pageButtons.begin(), pageButtons.end());
     return panel;
