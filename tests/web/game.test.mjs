@@ -8,7 +8,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { frames, openPage, pixelsAt, query, requireEnv, startBrowser, tapAt, touch, until } from './support.mjs';
+import { frames, openPage, pixelsAt, query, requireEnv, startBrowser, tapAt, touch, until, writePageSize } from './support.mjs';
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
 const outDir = requireEnv('GLIMMET_OUT_DIR');
@@ -16,6 +16,7 @@ const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isM
 
 let session; // the server and the browser
 const problems = []; // console errors and uncaught page errors
+const fetched = new Set(); // the page's files the browser asked the server for
 
 before(async () => {
   session = await startBrowser(pageDir);
@@ -27,7 +28,14 @@ after(async () => {
 
 async function open(search = '') {
   const { server, browser } = session;
-  const { context, page } = await openPage(browser, server.url + search, { contextOptions: phone, errors: problems });
+  const prepare = async (page) => {
+    page.on('requestfinished', (request) => {
+      if (!request.url().startsWith(server.url)) return;
+      const path = new URL(request.url()).pathname;
+      fetched.add(path === '/' ? '/index.html' : path);
+    });
+  };
+  const { context, page } = await openPage(browser, server.url + search, { contextOptions: phone, errors: problems, prepare });
   return { context, page, cdp: await context.newCDPSession(page) };
 }
 
@@ -295,4 +303,11 @@ test('the panels on a phone: pause and its dialog, the hint book, a pinned step,
 
 test('no page wrote a console error', () => {
   assert.deepEqual(problems, []);
+});
+
+// What ./play serves, as a phone downloads it.
+test('the game page\'s size, compressed', (t) => {
+  const { rows, total } = writePageSize(pageDir, join(outDir, 'page-size.txt'), fetched);
+  for (const row of rows) t.diagnostic(row);
+  assert.ok(total > 0);
 });

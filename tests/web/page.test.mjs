@@ -7,10 +7,8 @@
 // asserted).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
-import { frames, openPage, pixelsAt, requireEnv, startBrowser, tapAt, touch } from './support.mjs';
+import { frames, openPage, pixelsAt, requireEnv, startBrowser, tapAt, touch, writePageSize } from './support.mjs';
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
 const outDir = requireEnv('GLIMMET_OUT_DIR');
@@ -306,26 +304,8 @@ test('no page wrote a console error', () => {
   assert.deepEqual(problems, []);
 });
 
-// Every file of the page's folder (what gets deployed), raw and gzip -9,
-// marked when the browser did not fetch it in these tests (headless
-// chromium leaves the manifest alone).
-function pageFiles(dir, prefix = '') {
-  return readdirSync(join(dir, prefix), { withFileTypes: true }).flatMap((entry) =>
-    entry.isDirectory() ? pageFiles(dir, join(prefix, entry.name)) : [join(prefix, entry.name)],
-  );
-}
-
-test('page size, compressed', (t) => {
-  let total = 0;
-  const rows = [];
-  for (const file of pageFiles(pageDir).sort()) {
-    const bytes = readFileSync(join(pageDir, file));
-    const compressed = gzipSync(bytes, { level: 9 }).length;
-    total += compressed;
-    rows.push(`${file} ${bytes.length} B, ${compressed} B gzip${fetched.has(`/${file}`) ? '' : ' (not fetched)'}`);
-  }
-  rows.push(`total ${total} B gzip (${(total / 1024).toFixed(1)} KiB)`);
-  writeFileSync(join(outDir, 'page-size.txt'), `${rows.join('\n')}\n`);
+test('the sample page\'s size, compressed', (t) => {
+  const { rows, total } = writePageSize(pageDir, join(outDir, 'sample-page-size.txt'), fetched);
   for (const row of rows) t.diagnostic(row);
   assert.ok(total > 0);
 });

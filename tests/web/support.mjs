@@ -3,8 +3,9 @@
 // drive a page through its inspection hook (window.glimmet): frames, CDP
 // touches, pixels of screenshots.
 import { spawn } from 'node:child_process';
-import { accessSync, constants } from 'node:fs';
+import { accessSync, constants, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { delimiter, join } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 // Flags for headless chromium on this kind of machine: WebGL2 through
@@ -145,4 +146,26 @@ export async function pixelsAt(page, png, points, { yUp = false } = {}) {
     },
     { data: png.toString('base64'), points, yUp },
   );
+}
+
+// Every file of a page's folder (what gets deployed), raw and gzip -9, each
+// marked when the browser did not fetch it (`fetched`: the paths it asked
+// for; headless chromium leaves the manifest alone), and the total; written
+// to `outFile`. Returns the rows and the total.
+export function writePageSize(pageDir, outFile, fetched) {
+  const files = (prefix = '') =>
+    readdirSync(join(pageDir, prefix), { withFileTypes: true }).flatMap((entry) =>
+      entry.isDirectory() ? files(join(prefix, entry.name)) : [join(prefix, entry.name)],
+    );
+  let total = 0;
+  const rows = [];
+  for (const file of files().sort()) {
+    const bytes = readFileSync(join(pageDir, file));
+    const compressed = gzipSync(bytes, { level: 9 }).length;
+    total += compressed;
+    rows.push(`${file} ${bytes.length} B, ${compressed} B gzip${fetched.has(`/${file}`) ? '' : ' (not fetched)'}`);
+  }
+  rows.push(`total ${total} B gzip (${(total / 1024).toFixed(1)} KiB)`);
+  writeFileSync(outFile, `${rows.join('\n')}\n`);
+  return { rows, total };
 }
