@@ -42,7 +42,10 @@ protected:
     }
 
     // The calls since the game began.
-    Strings CallsSince(std::size_t start) const { return {ads.Calls().begin() + static_cast<std::ptrdiff_t>(start), ads.Calls().end()}; }
+    Strings CallsSince(std::size_t start) const
+    {
+        return {ads.Calls().begin() + static_cast<std::ptrdiff_t>(start), ads.Calls().end()};
+    }
 
     void PlaySolvedGame()
     {
@@ -86,8 +89,9 @@ TEST_F(AdsPlayTest, TheBuildsBannerUnitIsRequestedOnceForTheWholeRun)
 
     // With the build's default (no units) the game asks for nothing.
     const std::string unit = Glimmet::BannerAdUnits::FromBuild().Choose(!RELEASE_BUILD);
-    const Strings requested =
-        unit.empty() ? Strings{} : Strings{"CreateBanner " + unit + " Smart Bottom", "BuildRequest", "LoadBanner 101 default"};
+    const Strings requested = unit.empty() ? Strings{}
+                                           : Strings{"CreateBanner " + unit + " Smart Bottom", "BuildRequest",
+                                                     "LoadBanner 101 default"};
     EXPECT_EQ(ads.Calls(), requested) << "at start";
 
     ads.ready = true;
