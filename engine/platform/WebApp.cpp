@@ -7,6 +7,7 @@
 #include "engine/platform/DrawingLoop.h"
 #include "engine/platform/Probe.h"
 #include "engine/platform/Splash.h"
+#include "engine/platform/WebAdService.h"
 #include "engine/platform/WebAudioDevice.h"
 #include "engine/render/Gl.h"
 
@@ -170,6 +171,9 @@ int WebApp::Run()
     emscripten_set_touchcancel_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
 
     AudioOutput::Default().SetDevice(std::make_unique<WebAudioDevice>());
+    // The page's ads, for as long as the page lives.
+    static WebAdService ads;
+    AdService::SetCurrent(&ads);
     Probe::AddQuery("audioState", [](std::string_view) { return "\"" + WebAudioDevice::State() + "\""; });
 
     try {

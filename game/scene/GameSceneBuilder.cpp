@@ -1,5 +1,6 @@
 #include "game/scene/GameSceneBuilder.h"
 
+#include "game/scene/AdsBuilder.h"
 #include "game/scene/CameraControlsBuilder.h"
 #include "game/scene/CameraRigBuilder.h"
 #include "game/scene/CameraValues.h"
@@ -38,6 +39,7 @@ GameSceneObjects GameSceneBuilder::Build(Engine::Scene& scene) const
     BuildCubeHandler(scene, built);
     BuildFaceSymbolSwitch(scene, built);
     BuildScreens(scene, built);
+    built.ads = &AdsBuilder::Build(scene);
     built.sceneController = &SceneStatesBuilder::Build(scene, built, options.debugLog);
     return built;
 }

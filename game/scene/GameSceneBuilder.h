@@ -60,6 +60,7 @@ struct GameSceneOptions {
 //                    (CompletePanelBuilder)
 //   dialog           the confirmation dialog over both screens
 //                    (DialogBuilder)
+//   ads              the banner and the interstitial (AdsBuilder)
 //   states           SceneTitle, SceneGame and the scene controller, last,
 //                    so every screen has woken before the states hide them
 //                    (SceneStatesBuilder)

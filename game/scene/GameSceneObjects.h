@@ -65,6 +65,7 @@ struct GameSceneObjects {
     Engine::Ref<PanelComplete> panelComplete;
     Engine::Ref<Orvane::GUI::DialogWindow> dialogWindow; // over every screen
     Engine::Ref<Orvane::Scenes::SceneController> sceneController;
+    Engine::Ref<Engine::SceneObject> ads; // MyBannerAds and MyInterstitialAds
 
     Cube& CubeOf(CubeType type) const { return *cubes.at(static_cast<std::size_t>(type)); }
 };

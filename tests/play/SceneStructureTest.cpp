@@ -239,6 +239,7 @@ TEST(GameScene, TheFullSceneSetsEveryPartItHandsOn)
         {"gameScreen", built.gameScreen.IsAlive()},
         {"panelComplete", built.panelComplete.IsAlive()},
         {"sceneController", built.sceneController.IsAlive()},
+        {"ads", built.ads.IsAlive()},
     };
     for (const auto& [name, set] : parts) {
         EXPECT_TRUE(set) << name;
