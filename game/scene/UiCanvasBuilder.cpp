@@ -1,9 +1,12 @@
 #include "game/scene/UiCanvasBuilder.h"
 
 #include "game/framework/BroadcastInputModule.h"
+#include "game/framework/IPhoneXDetector.h"
 #include "game/scene/UiParts.h"
 
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Glimmet {
 
@@ -11,6 +14,9 @@ UiCanvasBuilder::Built UiCanvasBuilder::Build(Engine::Scene& scene)
 {
     Engine::SceneObject& canvas = UiParts::CanvasRoot(scene, CANVAS_NAME);
     Engine::SceneObject& root = UiParts::Stretched(scene, canvas, ROOT_NAME);
+    auto& detector = canvas.AddComponent<Orvane::IPhoneXDetector>();
+    detector.canvasScaler = canvas.GetComponent<Engine::CanvasScaler>();
+    detector.rootRect = root.GetComponent<Engine::RectTransform>();
     Engine::SceneObject& mask = UiParts::Stretched(scene, root, MASK_NAME);
     // Invisible, but it takes the touch.
     UiParts::AddImage(mask, {0.0f, 0.0f, 0.0f, 0.0f}, {}, true);

@@ -9,7 +9,9 @@ namespace Glimmet {
 //
 //   UICanvas         Canvas and CanvasScaler (UiParts::CanvasRoot: 1080x1920
 //                    reference, width matched); drawn over the 3-D scene
-//                    and over the touch controls' canvases
+//                    and over the touch controls' canvases; and
+//                    Orvane::IPhoneXDetector, which insets UIRoot at the
+//                    top and the bottom on screens taller than 16:9
 //     UIRoot         stretched over the canvas: the parent of every screen
 //       StateMask    the mask of the title and game states: an invisible
 //                    full-screen image that takes every touch the title's
