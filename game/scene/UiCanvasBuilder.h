@@ -12,11 +12,12 @@ namespace Glimmet {
 //                    and over the touch controls' canvases; and
 //                    Orvane::IPhoneXDetector, which insets UIRoot at the
 //                    top and the bottom on screens taller than 16:9
-//     UIRoot         stretched over the canvas: the parent of every screen
-//       StateMask    the mask of the title and game states: an invisible
-//                    full-screen image that takes every touch the title's
-//                    controls do not, so the cube cannot be played on the
-//                    title screen
+//     StateMask      the mask of the title and game states: an invisible
+//                    full-screen image under the screens that takes every
+//                    touch the title's controls do not, so the cube cannot
+//                    be played on the title screen
+//     UIRoot         stretched over the canvas (inset on tall screens): the
+//                    parent of every screen
 //   EventSystem      Engine::EventSystem and Orvane::BroadcastInputModule
 class UiCanvasBuilder {
 public:
