@@ -25,7 +25,7 @@ std::vector<std::uint8_t> RingPicture(int pixels, float thickness, float share)
             // Pixel centres about the middle, y up.
             const float x = static_cast<float>(column) + 0.5f - outer;
             const float y = outer - (static_cast<float>(row) + 0.5f);
-            const float radius = std::hypot(x, y);
+            const float radius = std::sqrt(x * x + y * y);
             float alpha = Coverage(0.5f * thickness - std::abs(radius - middle));
             if (share < 1.0f) {
                 // Clockwise from the top, in [0, 2π); the arc's two ends are
