@@ -8,7 +8,8 @@ namespace Engine {
 class Splash {
 public:
     static bool IsFinished() { return finished; }
-    // Set by the platform only.
+    // Set by the platform; a test sets it to play a splash that has not
+    // finished yet (and back to true afterwards).
     static void SetFinished(bool value) { finished = value; }
 
 private:

@@ -15,6 +15,7 @@
 #include "game/scene/RequiredPart.h"
 #include "game/scene/SceneLighting.h"
 #include "game/scene/SceneStatesBuilder.h"
+#include "game/scene/SplashBlockerBuilder.h"
 #include "game/scene/TitleScreenBuilder.h"
 #include "game/scene/TouchControlsBuilder.h"
 #include "game/scene/TouchValues.h"
@@ -41,6 +42,7 @@ GameSceneObjects GameSceneBuilder::Build(Engine::Scene& scene) const
     BuildScreens(scene, built);
     built.ads = &AdsBuilder::Build(scene);
     built.sceneController = &SceneStatesBuilder::Build(scene, built, options.debugLog);
+    built.splashBlocker = &SplashBlockerBuilder::Build(scene); // last: over every canvas
     return built;
 }
 

@@ -8,6 +8,7 @@
 #include "game/flow/SoundToggleButton.h"
 #include "game/framework/SceneController.h"
 #include "game/framework/gui/DialogWindow.h"
+#include "game/framework/gui/SplashBlocker.h"
 #include "game/input/RotateController.h"
 #include "game/ui/HintBars.h"
 #include "game/ui/PanelComplete.h"
@@ -66,6 +67,8 @@ struct GameSceneObjects {
     Engine::Ref<Orvane::GUI::DialogWindow> dialogWindow; // over every screen
     Engine::Ref<Orvane::Scenes::SceneController> sceneController;
     Engine::Ref<Engine::SceneObject> ads; // MyBannerAds and MyInterstitialAds
+    // Over every canvas while the start-up splash shows; gone soon after.
+    Engine::Ref<Orvane::GUI::SplashBlocker> splashBlocker;
 
     Cube& CubeOf(CubeType type) const { return *cubes.at(static_cast<std::size_t>(type)); }
 };

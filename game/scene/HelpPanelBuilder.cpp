@@ -2,13 +2,16 @@
 
 #include "game/scene/CardParts.h"
 #include "game/scene/CubeValues.h"
+#include "game/scene/FurnitureValues.h"
 #include "game/scene/PanelValues.h"
 #include "game/scene/RequiredPart.h"
+#include "game/scene/RingFillPictures.h"
 #include "game/scene/ScreenValues.h"
 #include "game/scene/TouchValues.h"
 #include "game/scene/UiParts.h"
 #include "game/scene/UpdateOrder.h"
 #include "game/ui/HideOnCubeComplete.h"
+#include "game/ui/KomaAnimation.h"
 #include "game/ui/SlideLoop.h"
 
 #include <cstddef>
@@ -77,11 +80,21 @@ void HelpPanelBuilder::BuildDragPicture(Engine::Scene& scene, Engine::SceneObjec
 
 void HelpPanelBuilder::BuildHoldPicture(Engine::Scene& scene, Engine::SceneObject& picture)
 {
-    // The long-press gauge's ring round a finger.
-    SpriteStyle ring = SpriteStyle::Ring(TouchValues::GAUGE_RING_THICKNESS * 0.7f);
-    UiParts::AddImage(UiParts::Element(scene, picture, "Ring", UiParts::CENTER, {0.0f, 0.0f},
-                                       glm::vec2(HELP_PICTURE_SIZE * 0.72f)),
-                      TouchValues::GAUGE_FILL_COLOR, ring, false);
+    // The long-press gauge round a finger: its resting ring, and over it the
+    // ring filling up in the two seconds a long press takes.
+    const float ringSize = HELP_PICTURE_SIZE * 0.72f;
+    const float thickness = TouchValues::GAUGE_RING_THICKNESS * 0.7f;
+    UiParts::AddImage(UiParts::Element(scene, picture, "RingRest", UiParts::CENTER, {0.0f, 0.0f}, glm::vec2(ringSize)),
+                      TouchValues::GAUGE_REST_COLOR, SpriteStyle::Ring(thickness), false);
+    Engine::SceneObject& ring =
+        UiParts::Element(scene, picture, "Ring", UiParts::CENTER, {0.0f, 0.0f}, glm::vec2(ringSize));
+    Engine::Image& image = UiParts::AddImage(ring, TouchValues::GAUGE_FILL_COLOR, {}, false);
+    auto& fill = ring.AddComponent<KomaAnimation>();
+    fill.imageScreen = &image;
+    fill.sprites = RingFillPictures::Add(*Engine::SpriteAtlas::Shared(), FurnitureValues::HOLD_RING_STEPS,
+                                         FurnitureValues::HOLD_RING_PICTURE_PIXELS, thickness / ringSize);
+    fill.displayTime.assign(fill.sprites.size(), FurnitureValues::HOLD_RING_STEP_SECONDS);
+    fill.displayTime.back() = FurnitureValues::HOLD_RING_FULL_SECONDS;
     UiParts::AddIcon(UiParts::Element(scene, picture, "Finger", UiParts::CENTER, {0.0f, 0.0f},
                                       glm::vec2(HELP_FINGER_SIZE)),
                      ICON_TOUCH, ScreenValues::TEXT_COLOR);

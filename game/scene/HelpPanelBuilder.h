@@ -15,8 +15,8 @@ namespace Glimmet {
 //       Shadow, HelpCard   Heading "HOW TO PLAY", HelpCloseButton, and the rows
 //                          HelpRow0..4, each a Picture and its Text: the
 //                          drag (three stickers and a finger sliding across
-//                          them, SlideLoop), the long press (a ring round
-//                          the finger), looking around, the counters, hints
+//                          them, SlideLoop), the long press (a ring
+//                          filling round the finger, KomaAnimation), looking around, the counters, hints
 //
 // Needs gameScreen of built; returns the panel.
 class HelpPanelBuilder {

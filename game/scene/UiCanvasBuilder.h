@@ -9,12 +9,15 @@ namespace Glimmet {
 //
 //   UICanvas         Canvas and CanvasScaler (UiParts::CanvasRoot: 1080x1920
 //                    reference, width matched); drawn over the 3-D scene
-//                    and over the touch controls' canvases
-//     UIRoot         stretched over the canvas: the parent of every screen
-//       StateMask    the mask of the title and game states: an invisible
-//                    full-screen image that takes every touch the title's
-//                    controls do not, so the cube cannot be played on the
-//                    title screen
+//                    and over the touch controls' canvases; and
+//                    Orvane::IPhoneXDetector, which insets UIRoot at the
+//                    top and the bottom on screens taller than 16:9
+//     StateMask      the mask of the title and game states: an invisible
+//                    full-screen image under the screens that takes every
+//                    touch the title's controls do not, so the cube cannot
+//                    be played on the title screen
+//     UIRoot         stretched over the canvas (inset on tall screens): the
+//                    parent of every screen
 //   EventSystem      Engine::EventSystem and Orvane::BroadcastInputModule
 class UiCanvasBuilder {
 public:

@@ -19,6 +19,7 @@
 #include "game/scene/FaceColliderBuilder.h"
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/platform/Splash.h"
 #include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,11 @@ PlayDriver::PlayDriver(Glimmet::GameSceneOptions options) : scene(std::make_uniq
     app = std::make_unique<Engine::HeadlessApp>(*scene);
     scene->Load();
     app->Step();
+    // The game's screens take touches once the splash blocker is gone; a
+    // test that plays a splash still showing gets the scene as it loaded.
+    for (int frame = 0; objects.splashBlocker && Engine::Splash::IsFinished() && frame < MAX_SPLASH_FRAMES; ++frame) {
+        app->Step();
+    }
 }
 
 PlayDriver::~PlayDriver()

@@ -33,9 +33,13 @@ namespace PlayTest {
 // exception entry the test can check).
 //
 // The scene controller enters the title state in the first frame, which the
-// driver steps when it starts.
+// driver steps when it starts; it then steps on until the splash blocker is
+// gone (a fraction of a second), so the screens take touches. With the
+// splash reported unfinished (Engine::Splash) it stops after the first frame.
 class PlayDriver {
 public:
+    static constexpr int MAX_SPLASH_FRAMES = 120;
+
     explicit PlayDriver(Glimmet::GameSceneOptions options = {});
     ~PlayDriver();
     PlayDriver(const PlayDriver&) = delete;

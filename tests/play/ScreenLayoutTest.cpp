@@ -6,6 +6,7 @@
 #include "tests/play/FlowDriver.h"
 
 #include "game/flow/CounterText.h"
+#include "game/framework/IPhoneXDetector.h"
 #include "game/scene/ScreenValues.h"
 #include "game/ui/PanelPager.h"
 #include "game/ui/ResultText.h"
@@ -46,7 +47,6 @@ bool Overlap(const Engine::Rect& a, const Engine::Rect& b)
 
 class ScreenLayoutTest : public testing::TestWithParam<glm::ivec2> {
 protected:
-    ScreenLayoutTest() { Engine::Screen::SetSize(GetParam().x, GetParam().y); }
     ~ScreenLayoutTest() override
     {
         EXPECT_EQ(driver.LoggedExceptions(), "");
@@ -102,6 +102,23 @@ protected:
                         rect.Max().x <= whole.Max().x + 0.5f && rect.Max().y <= whole.Max().y + 0.5f)
                 << screen << ": " << graphic->GetSceneObject().Name() << " leaves the screen";
         }
+        // On screens taller than 16:9 the UI keeps clear of the top and the
+        // bottom edge (notches, rounded corners, the home indicator).
+        if (!Orvane::IPhoneXDetector::IsTall(GetParam())) {
+            return;
+        }
+        const float height = static_cast<float>(GetParam().y) / Scale();
+        for (const Engine::Graphic* graphic : ShownGraphics()) {
+            const std::string& name = graphic->GetSceneObject().Name();
+            if (SCREEN_COVERS.count(name) != 0) {
+                continue;
+            }
+            const Engine::Rect rect = InCanvasUnits(graphic->ScreenRect());
+            EXPECT_TRUE(rect.min.y >= Orvane::IPhoneXDetector::BOTTOM_INSET.y - 0.01f &&
+                        rect.Max().y <= height + Orvane::IPhoneXDetector::TOP_INSET.y + 0.01f)
+                << screen << ": " << name << " (y " << rect.min.y << " to " << rect.Max().y << " of " << height
+                << ") in the top or bottom inset";
+        }
     }
 
     // The box around the cube's eight corners on the screen, over a whole
@@ -126,6 +143,12 @@ protected:
         return Engine::Rect{low, high - low};
     }
 
+    // The phone's size before the scene loads, as every platform sets it,
+    // so what the scene adapts when it loads sees the real screen.
+    bool screenSized = [] {
+        Engine::Screen::SetSize(GetParam().x, GetParam().y);
+        return true;
+    }();
     PlayDriver driver{{CubeType::Cube4X4X4, false}};
     FlowDriver flow{driver};
 };
@@ -134,6 +157,15 @@ TEST_P(ScreenLayoutTest, TheTitleHasLargeTouchTargetsAndLeavesTheBannerStripFree
 {
     ExpectTouchTargetsLargeAndOffTheBannerStrip("title");
     ExpectEverythingOnTheScreen("title");
+}
+
+TEST_P(ScreenLayoutTest, TheTitlesMaskCoversTheWholeScreenAndTheRootIsInsetOnlyOnTallScreens)
+{
+    EXPECT_TRUE(flow.CoversTheScreen("StateMask"));
+    const float inset = Orvane::IPhoneXDetector::IsTall(GetParam()) ? Orvane::IPhoneXDetector::BOTTOM_INSET.y : 0.0f;
+    const Engine::Rect root = InCanvasUnits(flow.ScreenRectOf("UIRoot"));
+    EXPECT_NEAR(root.min.y, inset, 0.01f);
+    EXPECT_NEAR(root.size.x * Scale(), static_cast<float>(GetParam().x), 0.5f);
 }
 
 TEST_P(ScreenLayoutTest, TheTitlesControlsStandClearOfTheSpinningCube)
@@ -156,9 +188,10 @@ TEST_P(ScreenLayoutTest, InPlayOnlyTheTopButtonsTakeTouchesNothingOnOrBesideTheC
     ExpectEverythingOnTheScreen("game");
     ExpectTouchTargetsLargeAndOffTheBannerStrip("game");
     // The pause, hint and help buttons in the top strip, above the hint
-    // bar's place and the long-press gauge; nothing else.
+    // bar's place and the long-press gauge; nothing else. The strip is
+    // measured from the top of the UI's root (inset on tall screens).
     const std::set<std::string> topButtons = {"PauseButton", "HintButton", "HelpButton"};
-    const float screenTop = InCanvasUnits(Engine::Rect{{0.0f, 0.0f}, glm::vec2(GetParam())}).Max().y;
+    const float screenTop = InCanvasUnits(flow.ScreenRectOf("UIRoot")).Max().y;
     for (const Engine::Graphic* graphic : ShownGraphics()) {
         const std::string& name = graphic->GetSceneObject().Name();
         if (!graphic->RaycastTarget()) {

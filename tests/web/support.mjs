@@ -79,8 +79,9 @@ export async function startBrowser(pageDir) {
   };
 }
 
-// Opens `url` in a new context and waits until the game runs and its
-// loading screen is gone. `prepare(page, context)` may set the page up
+// Opens `url` in a new context and waits until the game runs, its
+// loading screen is gone and the splash blocker after it too, so the
+// screens take touches. `prepare(page, context)` may set the page up
 // before it loads; console errors and uncaught page errors go to `errors`.
 export async function openPage(browser, url, { contextOptions = {}, prepare = async () => {}, errors, timeout = 30000 }) {
   const context = await browser.newContext(contextOptions);
@@ -92,6 +93,7 @@ export async function openPage(browser, url, { contextOptions = {}, prepare = as
   await prepare(page, context);
   await page.goto(url);
   await page.waitForFunction(() => window.glimmet?.splashFinished() === true, null, { timeout });
+  await page.waitForFunction(() => window.glimmet.query('uiRect', 'SplashBlocker') === null, null, { timeout });
   return { context, page };
 }
 
