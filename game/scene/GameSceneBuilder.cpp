@@ -1,5 +1,6 @@
 #include "game/scene/GameSceneBuilder.h"
 
+#include "game/scene/AudioBuilder.h"
 #include "game/scene/CameraControlsBuilder.h"
 #include "game/scene/CameraRigBuilder.h"
 #include "game/scene/CameraValues.h"
@@ -29,6 +30,7 @@ GameSceneObjects GameSceneBuilder::Build(Engine::Scene& scene) const
 {
     GameSceneObjects built;
     BuildSettings(scene, built);
+    built.sounds = AudioBuilder::Build(scene);
     SceneLighting::Apply();
     BuildCamera(scene, built);
     CameraControlsBuilder::Build(built);
