@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
@@ -36,21 +37,67 @@ constexpr double CHORD_FADE_SECONDS = 0.25;
 
 constexpr double END_FADE_SECONDS = 0.005;
 
+// A sine at a fixed frequency, one sample per Next: a unit phasor turned
+// by a fixed step, so no sine is computed per sample.
+class Sine {
+public:
+    Sine(int rate, double hz) : step(std::polar(1.0, TWO_PI * hz / rate)) {}
+    double Next()
+    {
+        const double value = phasor.imag();
+        phasor *= step;
+        return value;
+    }
+
+private:
+    std::complex<double> phasor{1.0, 0.0};
+    std::complex<double> step;
+};
+
+// exp(-t / seconds), one sample per Next, by a fixed factor.
+class Decay {
+public:
+    Decay(int rate, double seconds) : factor(std::exp(-1.0 / (seconds * rate))) {}
+    double Next()
+    {
+        const double current = value;
+        value *= factor;
+        return current;
+    }
+
+private:
+    double value = 1.0;
+    double factor;
+};
+
+// A fast rise and an exponential fall: (1 - exp(-t/attack)) exp(-t/decay),
+// written as the difference of two falls.
+class Envelope {
+public:
+    Envelope(int rate, double attackSeconds, double decaySeconds)
+        : fall(rate, decaySeconds), rise(rate, 1.0 / (1.0 / attackSeconds + 1.0 / decaySeconds))
+    {
+    }
+    double Next() { return fall.Next() - rise.Next(); }
+
+private:
+    Decay fall;
+    Decay rise;
+};
+
 class Signal {
 public:
     Signal(int rate, double seconds) : rate(rate), samples(static_cast<std::size_t>(std::lround(seconds * rate)), 0.0) {}
 
-    double Time(std::size_t index) const { return static_cast<double>(index) / rate; }
-    std::size_t Size() const { return samples.size(); }
-    double& operator[](std::size_t index) { return samples[index]; }
+    int Rate() const { return rate; }
 
-    // Adds shape(t) from startSeconds on, t counted from there.
-    template <class Shape>
-    void AddFrom(double startSeconds, Shape shape)
+    // Adds next() to every sample from startSeconds on.
+    template <class Next>
+    void AddFrom(double startSeconds, Next next)
     {
         const auto first = static_cast<std::size_t>(std::lround(startSeconds * rate));
         for (std::size_t i = first; i < samples.size(); ++i) {
-            samples[i] += shape(Time(i - first));
+            samples[i] += next();
         }
     }
 
@@ -79,25 +126,24 @@ private:
     std::vector<double> samples;
 };
 
-// A fast rise and an exponential fall.
-double Envelope(double t, double attackSeconds, double decaySeconds)
-{
-    return (1.0 - std::exp(-t / attackSeconds)) * std::exp(-t / decaySeconds);
-}
-
 // One knock of wood: a tone at pitch with a faster inharmonic partial (a
 // struck bar's second mode, 2.76 times up), and a brief burst of
 // low-passed noise for the contact.
 void AddKnock(Signal& signal, double startSeconds, double pitch, double level, std::uint32_t seed)
 {
+    const int rate = signal.Rate();
     std::minstd_rand noise(seed);
     double filtered = 0.0;
-    signal.AddFrom(startSeconds, [&](double t) {
+    Sine tone(rate, pitch);
+    Sine mode(rate, 2.76 * pitch);
+    Envelope toneEnvelope(rate, 0.0008, 0.012);
+    Envelope modeEnvelope(rate, 0.0005, 0.005);
+    Envelope contact(rate, 0.0002, 0.003);
+    signal.AddFrom(startSeconds, [&] {
         const double white = static_cast<double>(noise()) / std::minstd_rand::max() * 2.0 - 1.0;
         filtered += 0.35 * (white - filtered);
-        const double tone = std::sin(TWO_PI * pitch * t) * Envelope(t, 0.0008, 0.012) +
-                            0.35 * std::sin(TWO_PI * 2.76 * pitch * t) * Envelope(t, 0.0005, 0.005);
-        return level * (tone + 0.6 * filtered * Envelope(t, 0.0002, 0.003));
+        const double body = tone.Next() * toneEnvelope.Next() + 0.35 * mode.Next() * modeEnvelope.Next();
+        return level * (body + 0.6 * filtered * contact.Next());
     });
 }
 
@@ -133,12 +179,17 @@ std::shared_ptr<const Engine::AudioClip> SoundSynth::SolveChord() const
     Signal signal(sampleRate, CHORD_SECONDS);
     for (std::size_t note = 0; note < CHORD_NOTES.size(); ++note) {
         const double pitch = CHORD_NOTES[note];
-        signal.AddFrom(CHORD_NOTE_GAP_SECONDS * static_cast<double>(note), [pitch](double t) {
-            // Two soft upper harmonics make it bright; they fade first.
-            const double tone = std::sin(TWO_PI * pitch * t) +
-                                0.25 * std::sin(TWO_PI * 2.0 * pitch * t) * std::exp(-t / 0.2) +
-                                0.1 * std::sin(TWO_PI * 3.0 * pitch * t) * std::exp(-t / 0.1);
-            return tone * Envelope(t, 0.012, 0.45);
+        Sine first(sampleRate, pitch);
+        Sine second(sampleRate, 2.0 * pitch);
+        Sine third(sampleRate, 3.0 * pitch);
+        // Two soft upper harmonics make it bright; they fade first.
+        Decay secondFade(sampleRate, 0.2);
+        Decay thirdFade(sampleRate, 0.1);
+        Envelope envelope(sampleRate, 0.012, 0.45);
+        signal.AddFrom(CHORD_NOTE_GAP_SECONDS * static_cast<double>(note), [&] {
+            const double tone =
+                first.Next() + 0.25 * second.Next() * secondFade.Next() + 0.1 * third.Next() * thirdFade.Next();
+            return tone * envelope.Next();
         });
     }
     return signal.Finish("SolveChord", CHORD_FADE_SECONDS, CHORD_PEAK);
@@ -150,9 +201,10 @@ std::shared_ptr<const Engine::AudioClip> SoundSynth::UiTick(Orvane::UIElementTou
     const double pitch = TickPitch(type);
     const double decay = cancel ? 0.010 : 0.007;
     Signal signal(sampleRate, cancel ? 0.060 : 0.045);
-    signal.AddFrom(0.0, [pitch, decay](double t) {
-        return (std::sin(TWO_PI * pitch * t) + 0.2 * std::sin(TWO_PI * 2.0 * pitch * t)) * Envelope(t, 0.001, decay);
-    });
+    Sine first(sampleRate, pitch);
+    Sine second(sampleRate, 2.0 * pitch);
+    Envelope envelope(sampleRate, 0.001, decay);
+    signal.AddFrom(0.0, [&] { return (first.Next() + 0.2 * second.Next()) * envelope.Next(); });
     return signal.Finish(cancel ? "TickCancel" : "TickOk", END_FADE_SECONDS, TICK_PEAK);
 }
 
