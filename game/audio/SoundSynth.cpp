@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
@@ -37,21 +36,28 @@ constexpr double CHORD_FADE_SECONDS = 0.25;
 
 constexpr double END_FADE_SECONDS = 0.005;
 
-// A sine at a fixed frequency, one sample per Next: a unit phasor turned
-// by a fixed step, so no sine is computed per sample.
+// A sine at a fixed frequency, one sample per Next: a unit vector turned by
+// a fixed angle each sample, so no sine is computed per sample.
 class Sine {
 public:
-    Sine(int rate, double hz) : step(std::polar(1.0, TWO_PI * hz / rate)) {}
+    Sine(int rate, double hz)
+        : stepCos(std::cos(TWO_PI * hz / rate)), stepSin(std::sin(TWO_PI * hz / rate))
+    {
+    }
     double Next()
     {
-        const double value = phasor.imag();
-        phasor *= step;
+        const double value = y;
+        const double turnedX = x * stepCos - y * stepSin;
+        y = x * stepSin + y * stepCos;
+        x = turnedX;
         return value;
     }
 
 private:
-    std::complex<double> phasor{1.0, 0.0};
-    std::complex<double> step;
+    double x = 1.0;
+    double y = 0.0;
+    double stepCos;
+    double stepSin;
 };
 
 // exp(-t / seconds), one sample per Next, by a fixed factor.
