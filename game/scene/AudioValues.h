@@ -1,7 +1,7 @@
 #pragma once
 
 // The scene values of the sound players: each player's AudioSource volume
-// (judgement, by ear against the clips' own peaks in SoundSynth). The turn
+// (judgement, against the clips' own peaks in SoundSynth). The turn
 // click sounds on every move, so it sits under the rarer solve chord.
 
 namespace Glimmet::AudioValues {
