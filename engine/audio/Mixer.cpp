@@ -41,9 +41,23 @@ void Mixer::Mix(std::span<float> out)
         MixVoice(voice, out);
     }
     for (float& sample : out) {
-        sample = std::clamp(sample, -1.0f, 1.0f);
+        sample = Limit(sample);
     }
     DropFinished();
+}
+
+float Mixer::Limit(float sample)
+{
+    if (std::isnan(sample)) {
+        return 0.0f;
+    }
+    const float magnitude = std::fabs(sample);
+    if (magnitude <= LimiterKnee) {
+        return sample;
+    }
+    constexpr float width = 1.0f - LimiterKnee;
+    const float bent = LimiterKnee + width * std::tanh((magnitude - LimiterKnee) / width);
+    return std::copysign(std::min(bent, 1.0f), sample);
 }
 
 void Mixer::MixVoice(Voice& voice, std::span<float> out) const

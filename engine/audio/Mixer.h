@@ -35,11 +35,21 @@ public:
     std::size_t VoiceCount() const { return voices.size(); }
     void StopAll() { voices.clear(); }
 
+    // Up to this level the sum passes unchanged; above it Limit bends it
+    // smoothly towards 1, so a single clip mixed under it is untouched.
+    static constexpr float LimiterKnee = 0.8f;
+
     // Fills `out` (whole frames of interleaved samples; otherwise
-    // std::invalid_argument) with the next stretch of the mix, each sample
-    // clamped to [-1, 1] so that loud overlaps clip instead of wrapping.
-    // Voices that reach their end are dropped.
+    // std::invalid_argument) with the next stretch of the mix, each summed
+    // sample passed through Limit so that loud overlaps stay within [-1, 1]
+    // without the flat tops of a hard clip. Voices that reach their end are
+    // dropped.
     void Mix(std::span<float> out);
+    // The soft limiter: the identity up to LimiterKnee in magnitude, then a
+    // tanh curve that meets it with the same slope and approaches ±1; odd,
+    // strictly increasing (until float rounding reaches 1, near a sum of
+    // 2.4), never beyond [-1, 1]. NaN reads as silence.
+    static float Limit(float sample);
     // Moves every voice on by this many output frames without rendering, for
     // outputs that play nothing but must keep time.
     void Skip(std::size_t frameCount);

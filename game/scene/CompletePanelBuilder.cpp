@@ -44,7 +44,7 @@ PanelComplete& CompletePanelBuilder::Build(Engine::Scene& scene, const GameScene
 
     Engine::SceneObject& okObject =
         UiParts::Element(scene, content, "OkButton", UiParts::BOTTOM, {0.0f, OK_BUTTON_Y}, OK_BUTTON_SIZE);
-    auto& ok = UiParts::AddButton(okObject, ACCENT_COLOR, SpriteStyle::Disc());
+    auto& ok = UiParts::AddButton(okObject, ACCENT_COLOR, SpriteStyle::Disc(), Orvane::UIElementTouchType::Ok);
     UiParts::AddLabel(UiParts::Stretched(scene, okObject, "Label"), OK_TEXT, OK_FONT_SIZE, ON_ACCENT_COLOR);
 
     UiParts::AnswerBack(ok, UpdateOrder::BACK_COMPLETE_PANEL);

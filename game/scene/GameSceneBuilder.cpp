@@ -1,6 +1,7 @@
 #include "game/scene/GameSceneBuilder.h"
 
 #include "game/scene/AdsBuilder.h"
+#include "game/scene/AudioBuilder.h"
 #include "game/scene/CameraControlsBuilder.h"
 #include "game/scene/CameraRigBuilder.h"
 #include "game/scene/CameraValues.h"
@@ -31,6 +32,7 @@ GameSceneObjects GameSceneBuilder::Build(Engine::Scene& scene) const
 {
     GameSceneObjects built;
     BuildSettings(scene, built);
+    built.sounds = AudioBuilder::Build(scene);
     SceneLighting::Apply();
     BuildCamera(scene, built);
     CameraControlsBuilder::Build(built);

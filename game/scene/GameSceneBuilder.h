@@ -31,6 +31,9 @@ struct GameSceneOptions {
 // bus; a part that must hear an event before another goes before it. The
 // parts, in order:
 //   settings         DataManager (cube type, camera distances, long press)
+//   sounds           the turn, completion and UI sound players with their
+//                    clips (AudioBuilder); they only listen, so early is
+//                    as good as late
 //   light            background and light (SceneLighting)
 //   camera rig       CameraRig, CameraPitch and the main camera at the title
 //                    distance of the selected size (CameraRigBuilder)

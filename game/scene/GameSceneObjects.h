@@ -10,6 +10,7 @@
 #include "game/framework/gui/DialogWindow.h"
 #include "game/framework/gui/SplashBlocker.h"
 #include "game/input/RotateController.h"
+#include "game/scene/AudioBuilder.h"
 #include "game/ui/HintBars.h"
 #include "game/ui/PanelComplete.h"
 #include "game/ui/PanelHelp.h"
@@ -34,6 +35,8 @@ namespace Glimmet {
 // every one.
 struct GameSceneObjects {
     Engine::Ref<DataManager> dataManager;
+    // The turn, completion and UI sound players.
+    AudioBuilder::Built sounds;
     Engine::Ref<Engine::SceneObject> cameraRig;   // yaw object of the rig
     Engine::Ref<Engine::SceneObject> cameraPitch; // pitch object of the rig
     Engine::Ref<Engine::Camera> camera;

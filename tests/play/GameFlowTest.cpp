@@ -93,8 +93,10 @@ TEST_F(GameFlowTest, OneScrambleMoveOnTheSmallestCubeUndoneByOneDragThenOkBackTo
     recorder->Clear();
     flow.Tap("OkButton");
     EXPECT_EQ(flow.State(), "title");
-    EXPECT_EQ(recorder->Kinds(SCREEN_EVENTS), (std::vector<Kind>{Kind::GameSceneExit, Kind::CameraReset,
-                                                                 Kind::TitleSceneEntry, Kind::ChangeState}));
+    // The button's own click sound comes after the panel's answer.
+    EXPECT_EQ(recorder->Kinds(SCREEN_EVENTS),
+              (std::vector<Kind>{Kind::GameSceneExit, Kind::CameraReset, Kind::TitleSceneEntry, Kind::ChangeState,
+                                 Kind::UIElementTouch}));
     EXPECT_FALSE(flow.IsActive("CompletePanel"));
     EXPECT_TRUE(flow.IsActive("TitleScreen"));
     EXPECT_TRUE(flow.IsActive("StateMask"));

@@ -26,16 +26,21 @@ after(async () => {
   await session?.close();
 });
 
-async function open(search = '') {
+async function open(search = '', prepare = async () => {}) {
   const { server, browser } = session;
-  const prepare = async (page) => {
+  const noteFetches = async (page, context) => {
     page.on('requestfinished', (request) => {
       if (!request.url().startsWith(server.url)) return;
       const path = new URL(request.url()).pathname;
       fetched.add(path === '/' ? '/index.html' : path);
     });
+    await prepare(page, context);
   };
-  const { context, page } = await openPage(browser, server.url + search, { contextOptions: phone, errors: problems, prepare });
+  const { context, page } = await openPage(browser, server.url + search, {
+    contextOptions: phone,
+    errors: problems,
+    prepare: noteFetches,
+  });
   return { context, page, cdp: await context.newCDPSession(page) };
 }
 
@@ -55,6 +60,22 @@ async function tap(page, cdp, name) {
 }
 
 const isAccent = ([r, g, b]) => r > 200 && g > 130 && g < 200 && b < 110;
+
+// Records every buffer the page's audio output starts: the game's frame it
+// was mixed in and its loudest sample.
+const recordAudio = (page) =>
+  page.addInitScript(() => {
+    window.audioBuffers = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      let peak = 0;
+      for (let c = 0; c < this.buffer.numberOfChannels; ++c) {
+        for (const sample of this.buffer.getChannelData(c)) peak = Math.max(peak, Math.abs(sample));
+      }
+      window.audioBuffers.push({ frame: window.glimmet?.frameCount() ?? -1, peak });
+      return start.apply(this, args);
+    };
+  });
 
 // Of the selected cube's stickers, one the camera sees whose drag in some
 // direction turns the layer `turn` (axis and position, as the scramble
@@ -105,7 +126,7 @@ async function findDrag(page, n, turn) {
 }
 
 test('a whole game on a phone: shuffle one, turn it back, the result, OK to the title', async (t) => {
-  const { context, page, cdp } = await open();
+  const { context, page, cdp } = await open('', recordAudio);
   await until(page, async (p) => (await query(p, 'state')) === 'title', 'the title state');
   const screen = await page.evaluate(() => window.glimmet.screen());
   assert.deepEqual(screen, { width: 1170, height: 2532 });
@@ -171,6 +192,17 @@ test('a whole game on a phone: shuffle one, turn it back, the result, OK to the 
   assert.equal(events[0].frame, events[1].frame);
   assert.ok(events[3].frame > events[1].frame && events[3].frame === events[2].frame, JSON.stringify(events));
   assert.equal((await query(page, 'settings')).moves, 1);
+
+  // The turn's click reached Web Audio: the audio runs since the first tap,
+  // and a buffer mixed while the layer turned, before the solve chord, is
+  // loud. The turn lasts 0.3 s, its click about a third of that.
+  assert.equal(await page.evaluate(() => window.glimmet.audioState()), 'running');
+  const buffers = await page.evaluate(() => window.audioBuffers);
+  const duringTurn = buffers.filter((b) => b.frame >= events[0].frame && b.frame < events[2].frame - 1);
+  assert.ok(duringTurn.length > 0, `buffers mixed while the layer turned: ${JSON.stringify(buffers.slice(-40))}`);
+  const turnPeak = Math.max(...duringTurn.map((b) => b.peak));
+  assert.ok(turnPeak > 0.05, `the turn's click is heard, peak ${turnPeak}`);
+  t.diagnostic(`the turn's click peaks at ${turnPeak.toFixed(3)} in Web Audio`);
 
   // The completion panel, once its OK button has landed.
   await until(page, async (p) => (await query(p, 'label', 'ResultCounts')) === 'SHUFFLE:001 MOVE:0001',

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -46,16 +48,67 @@ TEST(MixerTest, OverlappingClipsAreSummedAndEachEndsAfterItsLength)
     EXPECT_EQ(mixer.VoiceCount(), 0u) << "finished voices are dropped";
 }
 
-TEST(MixerTest, VolumeScalesAndLoudOverlapsClipInsteadOfWrapping)
+TEST(MixerTest, VolumeScalesAndLoudOverlapsAreLimitedInsteadOfWrapping)
 {
     Mixer mixer(Rate, 2);
     mixer.Play(Constant("a", 0.8f, 4), 0.5f);
-    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.4f);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.4f) << "under the knee the sum passes unchanged";
     mixer.Play(Constant("b", 0.8f, 4), 1.0f);
     mixer.Play(Constant("c", -0.9f, 1), 0.0f);
-    EXPECT_EQ(MixLeft(mixer, 1)[0], 1.0f);
+    const float loud = MixLeft(mixer, 1)[0]; // 1.2 summed
+    EXPECT_GT(loud, 0.9f);
+    EXPECT_LT(loud, 1.0f);
     mixer.Play(Constant("d", -1.0f, 4), 2.0f);
-    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], -0.8f);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], -0.8f) << "the knee itself passes unchanged";
+}
+
+// Many loud clips at once: every sample of the mix stays within [-1, 1],
+// and the mix still follows the sum's shape instead of flattening at the top.
+TEST(MixerTest, ManyLoudOverlapsStayInRangeAndKeepTheirShape)
+{
+    constexpr std::size_t frames = 400;
+    Mixer mixer(Rate, 2);
+    for (int voice = 0; voice < 12; ++voice) {
+        std::vector<float> sine(frames);
+        for (std::size_t i = 0; i < frames; ++i) {
+            sine[i] = 0.95f * static_cast<float>(std::sin(0.01 * (voice + 3) * static_cast<double>(i) + voice));
+        }
+        mixer.Play(AudioClip::FromFloat("sine", Rate, 1, std::move(sine)), 1.0f);
+    }
+    const std::vector<float> mix = MixLeft(mixer, frames);
+    for (float sample : mix) {
+        ASSERT_LE(std::fabs(sample), 1.0f);
+    }
+
+    // A rising sum of two ramps up to 1.6: the mix rises with it at every
+    // step, equal to the sum until the knee, and never reaches 1.
+    Mixer ramps(Rate, 2);
+    std::vector<float> ramp(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        ramp[i] = 0.8f * static_cast<float>(i) / static_cast<float>(frames - 1);
+    }
+    for (int voice = 0; voice < 2; ++voice) {
+        ramps.Play(AudioClip::FromFloat("ramp", Rate, 1, ramp), 1.0f);
+    }
+    const std::vector<float> rising = MixLeft(ramps, frames);
+    for (std::size_t i = 1; i < frames; ++i) {
+        ASSERT_GT(rising[i], rising[i - 1]) << "frame " << i << ": no flat top";
+        ASSERT_LT(rising[i], 1.0f);
+        if (2.0f * ramp[i] <= Mixer::LimiterKnee) {
+            ASSERT_FLOAT_EQ(rising[i], 2.0f * ramp[i]);
+        }
+    }
+    EXPECT_GT(rising.back(), 0.99f) << "the loudest sum comes close to full scale";
+    EXPECT_LT(Mixer::Limit(2.0f), 1.0f);
+}
+
+TEST(MixerTest, TheLimiterIsOddAndReadsNaNAsSilence)
+{
+    for (float x : {0.3f, 0.7f, 1.5f, 8.0f, 100.0f}) {
+        EXPECT_FLOAT_EQ(Mixer::Limit(-x), -Mixer::Limit(x)) << x;
+    }
+    EXPECT_EQ(Mixer::Limit(std::numeric_limits<float>::quiet_NaN()), 0.0f);
+    EXPECT_EQ(Mixer::Limit(std::numeric_limits<float>::infinity()), 1.0f);
 }
 
 TEST(MixerTest, StereoClipsKeepTheirChannelsAndAreAveragedForMonoOutput)
@@ -78,7 +131,8 @@ TEST(MixerTest, ClipsAtAnotherRateAreResampledAndLastTheirLengthInTime)
 {
     Mixer mixer(2 * Rate, 2);
     mixer.Play(AudioClip::FromFloat("ramp", Rate, 1, {0.0f, 0.5f, 1.0f, 1.0f}), 1.0f);
-    EXPECT_EQ(MixLeft(mixer, 10), (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f, 1.0f, 0, 0}));
+    const float full = Mixer::Limit(1.0f); // over the limiter's knee
+    EXPECT_EQ(MixLeft(mixer, 10), (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, full, full, full, full, 0, 0}));
 }
 
 TEST(MixerTest, SkipKeepsTimeWithoutRendering)
