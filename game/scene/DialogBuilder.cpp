@@ -40,7 +40,7 @@ Orvane::GUI::DialogWindow& DialogBuilder::Build(Engine::Scene& scene, const Game
     Engine::SceneObject& uiRoot = RequiredPart(built.uiRoot, "DialogBuilder", "uiRoot");
     Engine::SceneObject& holder = UiParts::Stretched(scene, uiRoot, "DialogWindow");
     Engine::SceneObject& dialog = UiParts::Stretched(scene, holder, "Dialog");
-    UiParts::AddImage(UiParts::Stretched(scene, dialog, "DialogMask"), DIALOG_MASK_COLOR, {}, true);
+    UiParts::AddImage(UiParts::ScreenCover(scene, dialog, "DialogMask"), DIALOG_MASK_COLOR, {}, true);
     Engine::SceneObject& card =
         CardParts::Card(scene, dialog, "DialogCard", UiParts::CENTER, {0.0f, 0.0f}, DIALOG_CARD_SIZE);
     auto& message = UiParts::AddLabel(UiParts::Element(scene, card, "Message", UiParts::CENTER,

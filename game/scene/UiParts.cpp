@@ -1,6 +1,7 @@
 #include "game/scene/UiParts.h"
 
 #include "game/audio/ButtonClickSound.h"
+#include "game/framework/IPhoneXDetector.h"
 #include "game/scene/ScreenValues.h"
 #include "game/ui/BackButton.h"
 
@@ -40,6 +41,15 @@ Engine::SceneObject& UiParts::Stretched(Engine::Scene& scene, Engine::SceneObjec
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+Engine::SceneObject& UiParts::ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, std::string name)
+{
+    Engine::SceneObject& object = Stretched(scene, parent, std::move(name));
+    auto* rect = object.GetComponent<Engine::RectTransform>();
+    rect->SetOffsetMin(-Orvane::IPhoneXDetector::BOTTOM_INSET);
+    rect->SetOffsetMax(-Orvane::IPhoneXDetector::TOP_INSET);
     return object;
 }
 
@@ -146,7 +156,7 @@ UiParts::PanelParts UiParts::Panel(Engine::Scene& scene, Engine::SceneObject& pa
     const std::string name(kind);
     Engine::SceneObject& holder = Stretched(scene, parent, "Panel" + name);
     Engine::SceneObject& content = Stretched(scene, holder, name + "Panel");
-    Engine::SceneObject& mask = Stretched(scene, content, name + "Mask");
+    Engine::SceneObject& mask = ScreenCover(scene, content, name + "Mask");
     Engine::Button* coveredButton = nullptr;
     if (outsideTap == OutsideTap::Closes) {
         coveredButton = &AddButton(mask, ScreenValues::PANEL_MASK_COLOR, {}, Orvane::UIElementTouchType::Cancel);

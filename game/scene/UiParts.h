@@ -50,6 +50,11 @@ public:
                                         glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
     // A child of parent stretched over it.
     static Engine::SceneObject& Stretched(Engine::Scene& scene, Engine::SceneObject& parent, std::string name);
+    // A child of parent stretched over it and past its top and bottom by
+    // the UI root's inset on tall screens (IPhoneXDetector), so a mask under
+    // the root still covers the whole screen there; elsewhere the extra
+    // lies off the screen.
+    static Engine::SceneObject& ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, std::string name);
 
     static Engine::Image& AddImage(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
                                    bool raycastTarget);

@@ -97,6 +97,9 @@ protected:
     {
         const Engine::Rect whole{{0.0f, 0.0f}, {static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)}};
         for (const Engine::Graphic* graphic : ShownGraphics()) {
+            if (SCREEN_COVERS.count(graphic->GetSceneObject().Name()) != 0) {
+                continue; // they reach past the inset root's edges on purpose
+            }
             const Engine::Rect rect = graphic->ScreenRect();
             EXPECT_TRUE(rect.min.x >= whole.min.x - 0.5f && rect.min.y >= whole.min.y - 0.5f &&
                         rect.Max().x <= whole.Max().x + 0.5f && rect.Max().y <= whole.Max().y + 0.5f)
@@ -212,6 +215,18 @@ TEST_P(ScreenLayoutTest, EveryPanelAndPageKeepsItsButtonsLargeOnTheScreenAndOffT
         driver.Step(2);
         ExpectTouchTargetsLargeAndOffTheBannerStrip(what);
         ExpectEverythingOnTheScreen(what);
+        // The panel's mask takes a touch at the very edges too, past the
+        // inset root of a tall screen.
+        Engine::GraphicRaycaster raycaster;
+        const glm::vec2 size(GetParam());
+        for (const glm::vec2 corner : {glm::vec2(0.5f), size - glm::vec2(0.5f)}) {
+            const Engine::Graphic* hit = raycaster.Raycast(*Engine::Scene::Current(), corner);
+            if (what != "the pinned bar") {
+                ASSERT_NE(hit, nullptr) << what;
+                EXPECT_EQ(SCREEN_COVERS.count(hit->GetSceneObject().Name()), 1u)
+                    << what << ": " << hit->GetSceneObject().Name() << " at a corner";
+            }
+        }
     };
     flow.Tap("PauseButton");
     check("pause");
