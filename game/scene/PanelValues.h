@@ -26,7 +26,7 @@ inline constexpr char32_t ICON_PREVIOUS = 0xE5CB; // chevron_left
 inline constexpr char32_t ICON_NEXT = 0xE5CC;     // chevron_right
 inline constexpr char32_t ICON_PIN = 0xF10D;      // push_pin
 inline constexpr char32_t ICON_LEAVE = 0xE879;    // exit_to_app
-inline constexpr char32_t ICON_TOUCH = 0xE913;    // touch_app
+inline constexpr char32_t ICON_TOUCH = ScreenValues::ICON_MOVES; // touch_app
 inline constexpr char32_t ICON_ORBIT = 0xE84D;    // 3d_rotation
 inline constexpr char32_t ICON_ARROW_UP = 0xE5D8;
 inline constexpr char32_t ICON_ARROW_DOWN = 0xE5DB;
@@ -48,7 +48,6 @@ inline constexpr glm::vec4 CARD_COLOR{0.13f, 0.15f, 0.20f, 1.0f};
 inline constexpr float CARD_PADDING = 48.0f;
 inline constexpr float CARD_TITLE_FONT_SIZE = 64.0f;
 inline constexpr float CARD_TITLE_HEIGHT = 100.0f;
-inline constexpr float CARD_TEXT_FONT_SIZE = 42.0f;
 inline constexpr float CARD_SMALL_FONT_SIZE = 36.0f;
 // A close button in the card's top right corner, its centre this far in.
 inline constexpr float CLOSE_BUTTON_INSET = 86.0f;
