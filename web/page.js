@@ -145,8 +145,9 @@
       requestAnimationFrame(() => {
         if (failed) return;
         loading.className = 'gone';
-        // transitionend never comes when animations are off.
-        fadeTimer = setTimeout(splashGone, 400);
+        // transitionend never comes when animations are off: then a while
+        // after the fade would have ended, this ends it.
+        fadeTimer = setTimeout(splashGone, parseFloat(getComputedStyle(loading).transitionDuration) * 1000 + 500);
       });
     },
     glimmetSplashGone: false, // read by WebApp: the game's splash is finished

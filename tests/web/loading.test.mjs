@@ -45,6 +45,10 @@ after(async () => {
 // what the game reports, in window.loadingSamples.
 const recordLoading = () => {
   window.loadingSamples = [];
+  // Heard before the page's own listener.
+  addEventListener('transitionend', (event) => {
+    if (event.target.id === 'loading' && event.propertyName === 'opacity') window.fadeEnded = true;
+  }, true);
   document.addEventListener('DOMContentLoaded', () => {
     const loading = document.getElementById('loading');
     const bar = document.getElementById('bar');
@@ -55,6 +59,7 @@ const recordLoading = () => {
         splash: window.glimmet.splashFinished(),
         shown: screen.display !== 'none' && screen.opacity === '1',
         gone: screen.display === 'none',
+        fadeEnded: window.fadeEnded === true,
         barShown: getComputedStyle(bar).display !== 'none' && !bar.hidden,
         width: parseFloat(document.getElementById('progress').style.width) || 0,
         value: bar.getAttribute('aria-valuenow'),
@@ -95,6 +100,9 @@ test('a normal load ends with the loading screen gone and the splash finished, w
     assert.equal(state.display, 'none', reducedMotion);
     assert.ok(state.reloadHidden && state.status === '', `${reducedMotion}: no failure shown`);
     assert.ok(state.samples.every((s) => s.splash !== true || s.gone), `${reducedMotion}: the splash ends only once the screen is gone`);
+    if (reducedMotion === 'no-preference') {
+      assert.ok(state.samples.find((s) => s.gone).fadeEnded, 'the screen goes once its fade has ended, not before');
+    }
     assert.deepEqual(errors, [], reducedMotion);
     await context.close();
   }
