@@ -91,7 +91,8 @@
     downloads.push(entry);
     const response = await fetch(url);
     if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
-    entry.total = Number(response.headers.get('Content-Length')) || 0;
+    // The length of compressed bytes says nothing of the bytes read here.
+    entry.total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
     const reader = response.body.getReader();
     const chunks = [];
     for (;;) {

@@ -1,9 +1,9 @@
 // The game page's loading screen in Debian's headless chromium: it stays
 // until the first frame is drawn, and the game's splash finishes only once
 // it is gone; on a slow link the bar follows the download the whole time,
-// and sweeps when the server gives no length; every broken download and
-// every failure of the running game shows its message and a reload button
-// on a screen the player sees.
+// and sweeps when the server gives no length it can use; every broken
+// download and every failure of the running game shows its message and a
+// reload button on a screen the player sees.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -135,26 +135,28 @@ test('on a slow link the bar shows the download rising until the first frame; th
   await context.close();
 });
 
-test('without a Content-Length the bar sweeps while downloading, then the game starts', async () => {
-  const server = await startLengthlessServer(pageDir);
-  try {
-    const { context, page } = await openPage(session.browser, server.url, {
-      contextOptions: phone,
-      errors: [],
-      timeout: 60000,
-      prepare: async (p, c) => {
-        await slowLink(c, p);
-        await p.addInitScript(recordLoading);
-      },
-    });
-    const samples = await page.evaluate(() => window.loadingSamples);
-    const sweeping = samples.filter((s) => s.value === null);
-    assert.ok(sweeping.length > 5, `the bar had no end to show for a while: ${JSON.stringify(samples.slice(0, 5))}`);
-    assert.ok(sweeping.every((s) => s.sweeping && s.shown && s.barShown), 'and it swept, in view');
-    assert.equal(samples.find((s) => s.firstFrame).value, '100');
-    await context.close();
-  } finally {
-    server.stop();
+test('without a length it can use the bar sweeps while downloading, then the game starts', async () => {
+  for (const [name, options] of [['no Content-Length', {}], ['compressed', { gzip: true }]]) {
+    const server = await startLengthlessServer(pageDir, options);
+    try {
+      const { context, page } = await openPage(session.browser, server.url, {
+        contextOptions: phone,
+        errors: [],
+        timeout: 60000,
+        prepare: async (p, c) => {
+          await slowLink(c, p);
+          await p.addInitScript(recordLoading);
+        },
+      });
+      const samples = await page.evaluate(() => window.loadingSamples);
+      const sweeping = samples.filter((s) => s.value === null);
+      assert.ok(sweeping.length > 5, `${name}: the bar had no end to show for a while: ${JSON.stringify(samples.slice(0, 5))}`);
+      assert.ok(sweeping.every((s) => s.sweeping && s.shown && s.barShown), `${name}: and it swept, in view`);
+      assert.equal(samples.find((s) => s.firstFrame).value, '100', name);
+      await context.close();
+    } finally {
+      server.stop();
+    }
   }
 });
 

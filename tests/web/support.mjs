@@ -183,10 +183,11 @@ export function brokenCopy(pageDir, dir, breakIt) {
   return dir;
 }
 
-// Serves a folder with every file sent in chunks and without a
-// Content-Length, as a server that compresses on the fly may; resolves to
-// { url, stop }.
-export function startLengthlessServer(root) {
+// Serves a folder with no length the page can use: every file sent in
+// chunks without a Content-Length, as a server that compresses on the fly
+// may, or with `gzip` compressed, its Content-Length the compressed one's;
+// resolves to { url, stop }.
+export function startLengthlessServer(root, { gzip = false } = {}) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://page').pathname)).replace(/^[/\\]+/, '');
@@ -195,7 +196,13 @@ export function startLengthlessServer(root) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    const headers = { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    if (gzip) {
+      const body = gzipSync(readFileSync(file));
+      response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length }).end(body);
+      return;
+    }
+    response.writeHead(200, headers);
     createReadStream(file, { highWaterMark: 16 * 1024 }).pipe(response);
   });
   return new Promise((resolve) => {
