@@ -73,7 +73,7 @@ const recordLoading = () => {
 
 // Waits for the failure screen and checks it: the message of `kind`, the
 // message and the reload button on top and fully shown, the splash not
-// finished when `splashUnfinished`. Returns the page's errors.
+// finished when `splashUnfinished`.
 async function expectFailure(page, kind, { splashUnfinished = true } = {}) {
   await page.waitForFunction(() => !document.getElementById('reload').hidden, null, { timeout: 20000 });
   const text = await page.evaluate(() => document.getElementById('status').textContent);
