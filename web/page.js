@@ -6,8 +6,10 @@
 (function () {
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
+  const bar = document.getElementById('bar');
   const progress = document.getElementById('progress');
   const status = document.getElementById('status');
+  const reload = document.getElementById('reload');
 
   // No context menu, no pinch or double-tap gestures.
   for (const type of ['contextmenu', 'gesturestart', 'gesturechange', 'gestureend', 'dblclick']) {
@@ -16,15 +18,48 @@
   // Nothing on the page scrolls, even where the canvas does not reach.
   document.addEventListener('touchmove', (event) => event.preventDefault(), { passive: false });
 
+  // The loading screen's states: loading (the bar follows the downloads),
+  // fading (the first frame is drawn), gone (the game's splash is finished)
+  // and failed (a message and a reload button, over everything, for good).
+  let shown = 0; // the bar never moves back
   function setProgress(fraction) {
-    progress.style.width = `${Math.round(Math.min(Math.max(fraction, 0), 1) * 100)}%`;
+    shown = Math.max(shown, Math.min(fraction, 1));
+    const percent = Math.round(shown * 100);
+    progress.style.width = `${percent}%`;
+    bar.setAttribute('aria-valuenow', percent);
   }
 
-  function fail(message) {
+  const messages = {
+    download: 'The game could not be downloaded. Check your connection and reload the page.',
+    damaged: 'The game\'s files arrived damaged. Reload the page to download them again.',
+    start: 'The game could not start. Reload the page to try again.',
+    stopped: 'Something went wrong and the game stopped. Reload the page to play again.',
+  };
+  let failed = false;
+  let fadeTimer;
+
+  // Shows the first failure's message; the rest are only logged.
+  function fail(message, detail) {
+    console.error(detail ? `${message} (${detail})` : message);
+    if (failed) return;
+    failed = true;
+    clearTimeout(fadeTimer);
     status.textContent = message;
-    progress.style.background = '#d9534f';
-    console.error(message);
+    loading.className = 'failed';
+    loading.style.display = '';
+    reload.hidden = false;
+    reload.focus();
   }
+  reload.onclick = () => location.reload();
+
+  // An error out of the game's own code stops it for good: a trap in the
+  // code, an exception out of a frame or a callback, an abort. Errors of
+  // other scripts on the page (an operator's) are not the game's.
+  addEventListener('error', (event) => {
+    if (/^wasm:|glimmet\.js|page\.js/.test(event.filename)) {
+      fail(window.Module?.calledRun ? messages.stopped : messages.start, event.message);
+    }
+  });
 
   // Loading: page.js downloads the game's code (glimmet.wasm) and the files
   // it reads at start (Engine::Assets) itself, so the bar follows every
@@ -32,12 +67,16 @@
   // first frame draws and the loading screen fades away.
   setProgress(0.05);
   const assetFiles = ['assets/fonts/Inter.otf', 'assets/fonts/MaterialIcons.ttf'];
-  const downloads = []; // { loaded, total } per file, total 0 until known
+  const downloads = []; // { loaded, total } per file: total undefined until the answer, 0 when it gives no length
 
   function showDownloads() {
     let loaded = 0;
     let total = 0;
     for (const entry of downloads) {
+      if (entry.total === 0) {
+        bar.removeAttribute('aria-valuenow'); // no end known: the bar sweeps
+        return;
+      }
       if (entry.total > 0) {
         loaded += Math.min(entry.loaded, entry.total);
         total += entry.total;
@@ -48,11 +87,12 @@
 
   // The file's bytes, read chunk by chunk to show progress.
   async function download(url) {
-    const entry = { loaded: 0, total: 0 };
+    const entry = { loaded: 0 };
     downloads.push(entry);
     const response = await fetch(url);
     if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
-    entry.total = Number(response.headers.get('Content-Length')) || 0;
+    // The length of compressed bytes says nothing of the bytes read here.
+    entry.total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
     const reader = response.body.getReader();
     const chunks = [];
     for (;;) {
@@ -73,19 +113,12 @@
     return bytes;
   }
 
-  const code = download('glimmet.wasm');
-  code.catch(() => {}); // reported when the runtime asks for it
-  // A file that does not arrive is logged; the game then runs without it
-  // (text without its font, for one).
   const assets = {};
-  const assetsIn = Promise.all(
-    assetFiles.map((url) =>
-      download(url).then(
-        (bytes) => (assets[url] = bytes),
-        (error) => console.error(`The game's file ${url} did not load: ${error.message}`),
-      ),
-    ),
-  );
+  const downloaded = Promise.all([
+    download('glimmet.wasm'),
+    ...assetFiles.map((url) => download(url).then((bytes) => (assets[url] = bytes))),
+  ]);
+  downloaded.catch((error) => fail(messages.download, error.message));
 
   const Module = {
     print: (text) => console.log(text),
@@ -94,42 +127,59 @@
     glimmetAssets: assets, // read by Engine::Assets
     // The runtime waits for this: the code instantiated and the assets in.
     instantiateWasm: (imports, receive) => {
-      Promise.all([code.then((bytes) => WebAssembly.instantiate(bytes, imports)), assetsIn])
-        .then(([result]) => receive(result.instance, result.module))
-        .catch((error) => fail(`The game could not be loaded: ${error.message}`));
+      downloaded.then(
+        ([bytes]) =>
+          WebAssembly.instantiate(bytes, imports).then(
+            (result) => receive(result.instance, result.module),
+            (error) => fail(messages.damaged, error.message),
+          ),
+        () => {}, // shown already
+      );
       return {};
     },
     onRuntimeInitialized: () => setProgress(0.9),
-    onAbort: (what) => fail(`The game stopped: ${what}`),
+    onAbort: (what) => fail(Module.calledRun ? messages.stopped : messages.start, what),
+    // The frame is drawn: the next animation frame starts the fade.
     onFirstFrame: () => {
       setProgress(1);
       window.glimmet.firstFrameMs = performance.now();
-      requestAnimationFrame(() => loading.classList.add('gone'));
+      requestAnimationFrame(() => {
+        if (failed) return;
+        loading.className = 'gone';
+        // transitionend never comes when animations are off: then a while
+        // after the fade would have ended, this ends it.
+        fadeTimer = setTimeout(splashGone, parseFloat(getComputedStyle(loading).transitionDuration) * 1000 + 500);
+      });
     },
-    glimmetSplashGone: false,
+    glimmetSplashGone: false, // read by WebApp: the game's splash is finished
   };
   window.Module = Module;
+
+  function splashGone() {
+    if (failed || Module.glimmetSplashGone) return;
+    loading.style.display = 'none';
+    Module.glimmetSplashGone = true;
+  }
+  // Only the screen's own fade ends it, not a transition of the bar inside.
+  loading.addEventListener('transitionend', (event) => {
+    if (event.target === loading && event.propertyName === 'opacity' && loading.className === 'gone') splashGone();
+  });
 
   // glimmet.js defines GlimmetGame, which starts the game on this Module.
   const script = document.createElement('script');
   script.src = 'glimmet.js';
-  script.onload = () => window.GlimmetGame(Module).catch(() => {}); // failures reach onAbort
-  script.onerror = () => fail('The game could not be loaded: glimmet.js is missing.');
+  script.onload = () => {
+    try {
+      window.GlimmetGame(Module).catch((error) => fail(messages.start, String(error)));
+    } catch (error) {
+      fail(messages.start, error.message);
+    }
+  };
+  script.onerror = () => fail(messages.download, 'glimmet.js did not load');
   document.body.appendChild(script);
 
-  function splashGone() {
-    if (Module.glimmetSplashGone) return;
-    loading.style.display = 'none';
-    Module.glimmetSplashGone = true;
-  }
-  loading.addEventListener('transitionend', splashGone);
-  // transitionend never comes when animations are off.
-  new MutationObserver(() => {
-    if (loading.classList.contains('gone')) setTimeout(splashGone, 400);
-  }).observe(loading, { attributes: true, attributeFilter: ['class'] });
-
   if (!document.createElement('canvas').getContext('webgl2')) {
-    fail('This browser cannot show the game: it needs WebGL 2.');
+    fail('This browser cannot show the game: it needs WebGL 2. Try another browser, or reload the page.');
   }
 
   // Read-only views into the game for tests (Engine::Probe). Engine

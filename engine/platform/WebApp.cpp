@@ -228,7 +228,10 @@ void WebApp::RunFrame()
         emscripten_set_canvas_element_size(CanvasSelector, pixels.x, pixels.y);
     }
     FlushMouse();
-    if (!Splash::IsFinished() && EM_ASM_INT({ return Module["glimmetSplashGone"] ? 1 : 0; }) != 0) {
+    // The splash ends once the first frame is drawn and the page has taken
+    // its loading screen away, never before.
+    if (firstFrameReported && !Splash::IsFinished() &&
+        EM_ASM_INT({ return Module["glimmetSplashGone"] ? 1 : 0; }) != 0) {
         Splash::SetFinished(true);
     }
     const double now = emscripten_get_now();

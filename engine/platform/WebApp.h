@@ -26,8 +26,9 @@ class DrawingLoop;
 //   that leaves the canvas still ends. A frame that saw touches ignores the
 //   mouse.
 // - Sound goes to Web Audio through WebAudioDevice.
-// - The page's loading screen is the splash: Splash reads as finished once
-//   the page reports it gone; the page is told when the first frame is drawn.
+// - The page's loading screen is the splash: the page is told when the
+//   first frame is drawn, and Splash reads as finished only after that, once
+//   the page reports the screen gone.
 // - window.glimmet answers Probe queries (see web/page.js).
 class WebApp final : public App {
 public:

@@ -1,14 +1,14 @@
 // The page in Debian's headless chromium: it loads and draws, sizes its
 // canvas to the screen's pixels, turns CDP touches and mouse drags into the
 // game's touches at the right pixels, starts its audio on a tap and keeps it
-// fed, shows its downloads on the loading bar, copes with a missing font or
-// no Web Audio, and leaves a screenshot in the build tree. Also prints the
+// fed, shows its downloads on the loading bar, says so when a font does not
+// arrive, copes with no Web Audio, and leaves a screenshot in the build tree. Also prints the
 // page's compressed size and the time to its first frame (measured, never
 // asserted).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { frames, openPage, pixelsAt, requireEnv, startBrowser, tapAt, touch, writePageSize } from './support.mjs';
+import { frames, notOnScreen, openPage, pixelsAt, requireEnv, startBrowser, tapAt, touch, writePageSize } from './support.mjs';
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
 const outDir = requireEnv('GLIMMET_OUT_DIR');
@@ -273,15 +273,19 @@ test('the audio output keeps a gapless queue of buffers ahead of the clock', asy
   await context.close();
 });
 
-test('a font that does not arrive is logged and the game runs without it', async () => {
+test('a font that does not arrive is logged, and the page says so on screen with a reload button', async () => {
   const errors = [];
-  const { context, page } = await open(phone, {
-    errors,
-    prepare: (page) => page.route('**/assets/fonts/Inter.otf', (route) => route.fulfill({ status: 404 })),
-  });
-  await frames(page, 3);
+  const context = await session.browser.newContext(phone);
+  const page = await context.newPage();
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  await page.route('**/assets/fonts/Inter.otf', (route) => route.fulfill({ status: 404 }));
+  await page.goto(session.server.url);
+  await page.waitForFunction(() => !document.getElementById('reload').hidden, null, { timeout: 20000 });
   assert.ok(errors.some((text) => text.includes('assets/fonts/Inter.otf')), `errors: ${errors}`);
-  assert.ok(await page.evaluate(() => window.glimmet.uiRect('Sample Button')), 'the scene still runs');
+  assert.match(await page.evaluate(() => document.getElementById('status').textContent), /could not be downloaded/);
+  assert.equal(await notOnScreen(page, '#status'), null);
+  assert.equal(await notOnScreen(page, '#reload'), null);
+  assert.equal(await page.evaluate(() => window.glimmet.ready()), false, 'the game does not start without it');
   await context.close();
 });
 

@@ -1,10 +1,12 @@
 // Shared by the browser tests: the static server of ./play, Debian's
 // chromium found on PATH (never a downloaded browser), and the helpers that
 // drive a page through its inspection hook (window.glimmet): frames, CDP
-// touches, pixels of screenshots.
+// touches, pixels of screenshots; broken copies of a page, a server that
+// sends no lengths, a slow link, and whether an element is on screen.
 import { spawn } from 'node:child_process';
-import { accessSync, constants, readdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { delimiter, join } from 'node:path';
+import { accessSync, constants, cpSync, createReadStream, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { delimiter, extname, join, normalize } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
@@ -170,4 +172,77 @@ export function writePageSize(pageDir, outFile, fetched) {
   rows.push(`total ${total} B gzip (${(total / 1024).toFixed(1)} KiB)`);
   writeFileSync(outFile, `${rows.join('\n')}\n`);
   return { rows, total };
+}
+
+// A copy of a page's folder at `dir` (made anew), changed by `breakIt(dir)`:
+// a page with one kind of broken download.
+export function brokenCopy(pageDir, dir, breakIt) {
+  rmSync(dir, { recursive: true, force: true });
+  cpSync(pageDir, dir, { recursive: true });
+  breakIt(dir);
+  return dir;
+}
+
+// Serves a folder with no length the page can use: every file sent in
+// chunks without a Content-Length, as a server that compresses on the fly
+// may, or with `gzip` compressed, its Content-Length the compressed one's;
+// resolves to { url, stop }.
+export function startLengthlessServer(root, { gzip = false } = {}) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://page').pathname)).replace(/^[/\\]+/, '');
+    const file = join(root, path || 'index.html');
+    if (path.startsWith('..') || !statSync(file, { throwIfNoEntry: false })?.isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const headers = { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    if (gzip) {
+      const body = gzipSync(readFileSync(file));
+      response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length }).end(body);
+      return;
+    }
+    response.writeHead(200, headers);
+    createReadStream(file, { highWaterMark: 16 * 1024 }).pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () =>
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, stop: () => server.close() }));
+  });
+}
+
+// Slows the page's network down to a slow mobile link.
+export async function slowLink(context, page, { kbitPerSecond = 1600, latency = 150 } = {}) {
+  const cdp = await context.newCDPSession(page);
+  const bytesPerSecond = (kbitPerSecond * 1000) / 8;
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false,
+    latency,
+    downloadThroughput: bytesPerSecond,
+    uploadThroughput: bytesPerSecond,
+  });
+}
+
+// Why the element `selector` is not there for the player to see, or null
+// when it is: displayed, not hidden, fully opaque along with every element
+// around it, inside the window with a size, and on top at its middle.
+export function notOnScreen(page, selector) {
+  return page.evaluate((selector) => {
+    const element = document.querySelector(selector);
+    if (!element) return `no ${selector}`;
+    if (element.hidden) return `${selector} is hidden`;
+    for (let node = element; node; node = node.parentElement) {
+      const style = getComputedStyle(node);
+      if (style.display === 'none') return `${node.id || node.tagName} is not displayed`;
+      if (style.visibility !== 'visible') return `${node.id || node.tagName} is ${style.visibility}`;
+      if (style.opacity !== '1') return `${node.id || node.tagName} has opacity ${style.opacity}`;
+    }
+    const rect = element.getBoundingClientRect();
+    if (!(rect.width > 0 && rect.height > 0)) return `${selector} has no size`;
+    if (rect.left < 0 || rect.top < 0 || rect.right > innerWidth || rect.bottom > innerHeight) {
+      return `${selector} is not inside the window`;
+    }
+    const top = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+    return element.contains(top) ? null : `${selector} is covered by ${top?.id || top?.tagName}`;
+  }, selector);
 }
