@@ -32,6 +32,15 @@ bool HitsCollider(glm::vec2 screenPoint)
     return camera != nullptr && Engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint));
 }
 
+// An outstanding angle that is not finite (from a movement or a rate no
+// player can make) is dropped rather than let into the rig.
+void ClearIfNotFinite(float& angle)
+{
+    if (!std::isfinite(angle)) {
+        angle = 0.0f;
+    }
+}
+
 } // namespace
 
 void CameraRotate::Awake()
@@ -91,6 +100,9 @@ void CameraRotate::Update()
 
 void CameraRotate::RotateCameraStep()
 {
+    if (modeNext != Mode::None) {
+        return; // a scene entry or completion has ended this orbit: its finger moves nothing more
+    }
     if (Engine::Input::TouchCount() == 0) {
         modeNext = Mode::Idle;
         return;
@@ -102,6 +114,8 @@ void CameraRotate::RotateCameraStep()
     }
     const glm::vec2 delta = Engine::Input::GetTouch(0).deltaPosition;
     rotationAngle += delta / width * FULL_TURN * rateRotate;
+    ClearIfNotFinite(rotationAngle.x);
+    ClearIfNotFinite(rotationAngle.y);
 }
 
 bool CameraRotate::IdleStep()
@@ -121,6 +135,10 @@ bool CameraRotate::IdleStep()
 void CameraRotate::RotateAroundAxisY()
 {
     const float applied = rotationAngle.x * rotateReactionRate;
+    if (!std::isfinite(applied)) {
+        rotationAngle.x = 0.0f;
+        return;
+    }
     rotateY->Rotate(glm::vec3(0.0f, applied, 0.0f));
     rotationAngle.x = TrancateFloatValue(rotationAngle.x - applied, lowerLimitRotationAngle);
 }
@@ -128,6 +146,10 @@ void CameraRotate::RotateAroundAxisY()
 void CameraRotate::RotateAroundAxisX()
 {
     const float applied = rotationAngle.y * rotateReactionRate;
+    if (!std::isfinite(applied)) {
+        rotationAngle.y = 0.0f;
+        return;
+    }
     currentAngle.x = std::clamp(currentAngle.x - applied, -PITCH_LIMIT, PITCH_LIMIT);
     rotateX->SetLocalEulerAngles(glm::vec3(currentAngle.x, 0.0f, 0.0f));
     rotationAngle.y = TrancateFloatValue(rotationAngle.y - applied, lowerLimitRotationAngle);
@@ -143,6 +165,7 @@ void CameraRotate::ResetCameraRotation()
     rotateX->SetLocalEulerAngles(glm::vec3(homePosition.x, 0.0f, 0.0f));
     rotateY->SetLocalEulerAngles(glm::vec3(0.0f, homePosition.y, 0.0f));
     currentAngle = homePosition;
+    rotationAngle = glm::vec2(0.0f);
 }
 
 } // namespace Glimmet

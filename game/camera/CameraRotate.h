@@ -25,7 +25,9 @@ namespace Glimmet {
 // full turn, times rateRotate) that are applied with smoothing: each frame
 // rotateReactionRate of the outstanding angle is applied, and a remainder
 // smaller than lowerLimitRotationAngle is dropped. The outstanding angles
-// go on being applied in every mode, after the finger is lifted too.
+// go on being applied in every mode, after the finger is lifted too. An
+// outstanding angle that is not finite is dropped, so the rig never takes
+// NaN or an infinite angle.
 //
 // Moving the finger right turns the rig with positive yaw (clockwise seen
 // from above); moving it up lowers the pitch.
@@ -33,7 +35,9 @@ namespace Glimmet {
 // Title-scene entry puts the rig back home and locks the orbit; game-scene
 // entry puts it home and makes it idle; cube completion locks it. Handlers
 // only write the pending mode (modeNext), applied once per frame; the reset
-// to home happens at once and leaves the outstanding angles as they are.
+// to home happens at once and clears the outstanding angles, so the frames
+// after it show the home view. An orbit that such a change has ended adds
+// no more of its finger's movement, even while the finger stays down.
 //
 // Registers, at creation and in this order: ITitleSceneEntryHandler,
 // IGameSceneEntryHandler, ICubeCompleteHandler. Reads the rig's home angles
@@ -75,7 +79,7 @@ public:
     void RotateAroundAxisX();
     // 0 when |angle| is strictly below lowerLimit, else angle.
     static float TrancateFloatValue(float angle, float lowerLimit);
-    // The rig back to its home orientation; the outstanding angles stay.
+    // The rig back to its home orientation, nothing outstanding.
     void ResetCameraRotation();
 
     Mode GetMode() const { return mode; }
