@@ -103,8 +103,13 @@ void CameraRotate::RotateCameraStep()
     if (modeNext != Mode::None) {
         return; // a scene entry or completion has ended this orbit: its finger moves nothing more
     }
-    if (Engine::Input::TouchCount() == 0) {
+    if (IsOrbitFingerGone()) {
         modeNext = Mode::Idle;
+        // A finger that came down as the orbit's lifted is a gesture of its
+        // own: it may begin the next orbit in this same frame.
+        if (Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began) {
+            IdleStep();
+        }
         return;
     }
     // Both components over the width: a full-width drag is a full turn.
@@ -128,8 +133,19 @@ bool CameraRotate::IdleStep()
     }
     if (!HitsCollider(Engine::Input::GetTouch(0).position)) {
         modeNext = Mode::RotateCamera;
+        orbitFingerId = Engine::Input::GetTouch(0).fingerId;
     }
     return true;
+}
+
+bool CameraRotate::IsOrbitFingerGone() const
+{
+    if (Engine::Input::TouchCount() == 0) {
+        return true;
+    }
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    // Another finger, or the same id down again: the orbit's finger lifted.
+    return touch.fingerId != orbitFingerId || touch.phase == Engine::TouchPhase::Began;
 }
 
 void CameraRotate::RotateAroundAxisY()

@@ -20,11 +20,14 @@ namespace Glimmet {
 // limit, and under it a pitch object (rotateX) whose tilt is held within
 // ±PITCH_LIMIT degrees; the camera hangs on the pitch object. A touch that
 // begins while the orbit is idle, off the UI, and whose ray from the main
-// camera meets no collider orbits the camera for as long as it is down. Its
-// movement asks for angles (a drag across the full screen width asks for a
-// full turn, times rateRotate) that are applied with smoothing: each frame
-// rotateReactionRate of the outstanding angle is applied, and a remainder
-// smaller than lowerLimitRotationAngle is dropped. The outstanding angles
+// camera meets no collider orbits the camera for as long as it is down:
+// that finger only, so another finger reported in its place (or the same id
+// down again) ends the orbit and is a touch of its own, which may begin the
+// next orbit in the same frame. Its movement asks for angles (a drag across
+// the full screen width asks for a full turn, times rateRotate) that are
+// applied with smoothing: each frame rotateReactionRate of the outstanding
+// angle is applied, and a remainder smaller than lowerLimitRotationAngle is
+// dropped. The outstanding angles
 // go on being applied in every mode, after the finger is lifted too. An
 // outstanding angle that is not finite is dropped, so the rig never takes
 // NaN or an infinite angle.
@@ -99,12 +102,15 @@ private:
     // Step 1 for each mode; false ends this frame's processing.
     void RotateCameraStep();
     bool IdleStep();
+    // Whether the reported touch is no longer the finger the orbit began with.
+    bool IsOrbitFingerGone() const;
 
     glm::vec3 homePosition{0.0f};
     glm::vec3 currentAngle{0.0f};
     glm::vec2 rotationAngle{0.0f};
     Mode mode = Mode::Lock;
     Mode modeNext = Mode::None;
+    int orbitFingerId = 0;
 };
 
 } // namespace Glimmet

@@ -1,6 +1,6 @@
 // One finger lifts and another comes down straight after: on the real scene,
-// frame by frame, the touch controller sees two gestures, never one drag
-// from the first point to the second.
+// frame by frame, the touch controller and the camera orbit see two
+// gestures, never one from the first point to the second.
 
 #include "tests/play/TouchPlayFixture.h"
 
@@ -105,5 +105,64 @@ INSTANTIATE_TEST_SUITE_P(
                     SecondTouchCase{"DragThenSameIdInTheNextFrame", 0, 1, true},
                     SecondTouchCase{"DragThenOtherFingerTwoFramesLater", 1, 2, true}),
     [](const testing::TestParamInfo<SecondTouchCase>& info) { return info.param.name; });
+
+// How the drag's finger follows the orbit's: its pointer id, and how many
+// frames after the lift's events it comes down.
+struct FollowingFingerCase {
+    const char* name;
+    int secondFingerId;
+    int framesAfterTheLift;
+};
+
+void PrintTo(const FollowingFingerCase& c, std::ostream* os) { *os << c.name; }
+
+// An orbit beside the cube, and a drag on a sticker right after its lift.
+class TouchOrbitThenDragTest : public TouchPlayTest, public testing::WithParamInterface<FollowingFingerCase> {
+protected:
+    glm::vec2 StickerPoint(int x, int y) const { return touch.ScreenPoint(touch.Sticker(Face::Front, x, y).Position()); }
+    glm::vec2 DragEnd(int x, int y, DragDirection direction) const
+    {
+        const Engine::Transform& sticker = touch.Sticker(Face::Front, x, y);
+        return touch.ScreenPoint(sticker.Position() + TouchDriver::DragVector(sticker, direction) *
+                                                          (TouchDriver::DRAG_LENGTH * Selected().BlockSpace()));
+    }
+};
+
+TEST_P(TouchOrbitThenDragTest, TheDragTurnsItsLayerAndTheCameraStaysWhereTheOrbitLeftIt)
+{
+    const FollowingFingerCase& c = GetParam();
+    touch.Face(Face::Front);
+    touch.Press(TouchDriver::BesideTheCube());
+    driver.Step();
+    touch.MoveTo(TouchDriver::BesideTheCube() + glm::vec2(30.0f, 0.0f), 2);
+    ASSERT_EQ(touch.Orbit().GetMode(), Glimmet::CameraRotate::Mode::RotateCamera);
+    driver.Step(30); // the orbit's outstanding angle eases out
+    touch.Face(Face::Front);
+    const float yaw = Yaw();
+    const float pitch = driver.Objects().cameraPitch->GetTransform().LocalEulerAngles().x;
+    touch.Lift();
+    driver.Step(c.framesAfterTheLift);
+
+    touch.UseFinger(c.secondFingerId);
+    touch.Press(StickerPoint(1, 1));
+    driver.Step();
+    touch.MoveTo(DragEnd(1, 1, DragDirection::Right), 4);
+    touch.Lift();
+    touch.StepUntilIdle();
+
+    EXPECT_NEAR(Turned(yaw, Yaw()), 0.0f, 1e-3f) << "the drag's finger orbits nothing";
+    EXPECT_NEAR(driver.Objects().cameraPitch->GetTransform().LocalEulerAngles().x, pitch, 1e-3f);
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1);
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::Right);
+    EXPECT_EQ(log->Count(Kind::BlockRotationStart), 1);
+    ExpectWidgetsAtRest("after the drag");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TouchOrbitThenDragTest,
+                         testing::Values(FollowingFingerCase{"OtherFingerInTheSameFrame", 1, 0},
+                                         FollowingFingerCase{"SameIdInTheSameFrame", 0, 0},
+                                         FollowingFingerCase{"OtherFingerInTheNextFrame", 1, 1},
+                                         FollowingFingerCase{"SameIdInTheNextFrame", 0, 1}),
+                         [](const testing::TestParamInfo<FollowingFingerCase>& info) { return info.param.name; });
 
 } // namespace

@@ -196,6 +196,56 @@ TEST_F(CameraRotateTest, ATouchOnTheCubeNeverOrbits)
     EXPECT_NEAR(Turned(HOME_YAW, Yaw()), 0.0f, 1e-4f);
 }
 
+// A second finger right after the orbit's finger lifts: its pointer id,
+// how many frames after the lift's events it comes down, and where.
+struct SecondTouchCase {
+    const char* name;
+    int fingerId;
+    int framesAfterTheLift;
+    bool onTheCube;
+};
+
+void PrintTo(const SecondTouchCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraRotateSecondTouchTest : public CameraRotateTest, public testing::WithParamInterface<SecondTouchCase> {};
+
+TEST_P(CameraRotateSecondTouchTest, ATouchRightAfterTheOrbitsLiftIsATouchOfItsOwn)
+{
+    const SecondTouchCase& c = GetParam();
+    MakeIdle();
+    TouchBeside();
+    Move(SCREEN_WIDTH / 10.0f, 0.0f);
+    Step();
+    Engine::Input::PointerUp(0, Engine::Input::GetTouch(0).position);
+    Step(c.framesAfterTheLift);
+    const glm::vec2 at = c.onTheCube ? glm::vec2(SCREEN_WIDTH / 2.0f, 960.0f) : glm::vec2(200.0f, 150.0f);
+    Engine::Input::PointerDown(c.fingerId, at);
+    Step(2 - c.framesAfterTheLift); // the frame that sees it begin
+    ASSERT_EQ(Engine::Input::GetTouch(0).fingerId, c.fingerId);
+    ASSERT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Began);
+    Step(20);
+    const float yaw = Yaw();
+
+    Engine::Input::PointerMove(c.fingerId, at + glm::vec2(SCREEN_WIDTH / 4.0f, 0.0f));
+    Step(20);
+    if (c.onTheCube) {
+        EXPECT_EQ(orbit->GetMode(), Mode::Idle) << "a touch on the cube never orbits";
+        EXPECT_NEAR(Turned(yaw, Yaw()), 0.0f, 1e-3f);
+    } else {
+        EXPECT_EQ(orbit->GetMode(), Mode::RotateCamera) << "a new orbit";
+        EXPECT_NEAR(Turned(yaw, Yaw()), 90.0f, 0.1f) << "by its own finger's movement";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraRotateSecondTouchTest,
+                         testing::Values(SecondTouchCase{"OtherFingerOnTheCubeInTheSameFrame", 1, 0, true},
+                                         SecondTouchCase{"SameIdOnTheCubeInTheSameFrame", 0, 0, true},
+                                         SecondTouchCase{"OtherFingerOnTheCubeInTheNextFrame", 1, 1, true},
+                                         SecondTouchCase{"SameIdOnTheCubeInTheNextFrame", 0, 1, true},
+                                         SecondTouchCase{"OtherFingerBesideInTheSameFrame", 1, 0, false},
+                                         SecondTouchCase{"SameIdBesideInTheNextFrame", 0, 1, false}),
+                         [](const testing::TestParamInfo<SecondTouchCase>& info) { return info.param.name; });
+
 TEST_F(CameraRotateTest, ATouchOverTheUIChangesNothingAndSkipsThatFramesSteps)
 {
     MakeIdle();
