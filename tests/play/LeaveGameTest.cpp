@@ -164,9 +164,10 @@ protected:
         EXPECT_TRUE(BlocksMatchBuffer(Selected())) << when;
     }
 
-    // The finger still down from the left game stays down past a long press,
-    // moves on to another sticker and lifts: it acts on nothing.
-    void HoldIntoTheNextGame()
+    // The finger still down from the left game, in the title or in the next
+    // game, stays down past a long press, moves on to another sticker and
+    // lifts: it acts on nothing.
+    void HoldThenLift()
     {
         const int moves = driver.Objects().dataManager->RotationCount();
         driver.Step(130);
@@ -218,7 +219,7 @@ TEST_P(LeaveGameTest, NothingActsInTheTitleAndTheNextGameStartsPlayable)
         ASSERT_EQ(flow.State(), "game");
         ExpectGestureFinished(gauge, "in the frame of the new game's entry");
         driver.Events().Clear();
-        HoldIntoTheNextGame();
+        HoldThenLift();
         driver.Step();
         ExpectReadyToPlay("when the new game starts");
         ExpectTheFirstDragTurns();
@@ -254,7 +255,7 @@ TEST_P(LeaveGameTest, NothingActsInTheTitleAndTheNextGameStartsPlayable)
     } else {
         // The start button's request, while the finger is still down.
         driver.EnterGame();
-        HoldIntoTheNextGame();
+        HoldThenLift();
     }
     ASSERT_EQ(flow.State(), "game");
     driver.Step();
@@ -285,7 +286,7 @@ TEST_F(LeaveGameSolvedTest, TheCompletionPanelsOkWithAFingerDownLeavesNothingBeh
     ASSERT_EQ(flow.State(), "title");
     ExpectGestureFinished(gauge, "in the title");
     driver.Events().Clear();
-    HoldIntoTheNextGame();
+    HoldThenLift();
     EXPECT_FALSE(touch.DetectorShown()) << "in the title";
     driver.Events().Clear();
     flow.StartGame(CubeType::Cube3X3X3, 5);
