@@ -11,7 +11,8 @@ public:
     // background does not jump ahead when it returns.
     static constexpr float MaxDeltaTime = 1.0f / 3.0f;
 
-    // Seconds since the previous frame, clamped to [0, MaxDeltaTime].
+    // Seconds since the previous frame, clamped to [0, MaxDeltaTime]; a
+    // measured time that is NaN, infinite or negative counts as 0.
     static float DeltaTime() { return deltaTime; }
     // Sum of the clamped frame times since Reset.
     static double TimeSinceStart() { return timeSinceStart; }

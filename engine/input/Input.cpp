@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,15 @@ TrackedTouch* FindTouch(int pointerId)
 
 bool IsFinished(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
+bool IsFinite(glm::vec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); }
+
+// Whether a finger may move to position this frame: the position and the
+// frame's movement it makes both finite.
+bool CanMoveTo(const TrackedTouch& tracked, glm::vec2 position)
+{
+    return IsFinite(position) && IsFinite(position - tracked.frameStartPosition);
+}
+
 // Applies one event; false when it has to wait for the next frame.
 bool Apply(const PointerEvent& event)
 {
@@ -59,6 +69,9 @@ bool Apply(const PointerEvent& event)
     TrackedTouch* tracked = FindTouch(event.pointerId);
     switch (event.kind) {
     case EventKind::Down:
+        if (!IsFinite(event.position)) {
+            return true; // dropped: the finger is not down, its later events are strays
+        }
         if (tracked != nullptr) {
             // A finger that lifted this frame may go down again next frame;
             // a second down of a held finger is noise.
@@ -81,6 +94,9 @@ bool Apply(const PointerEvent& event)
         if (tracked->changedPhaseThisFrame && tracked->touch.phase == TouchPhase::Began) {
             return false; // report the move next frame, so Began keeps its position
         }
+        if (!CanMoveTo(*tracked, event.position)) {
+            return true; // dropped: the finger stays where its last usable event put it
+        }
         tracked->touch.position = event.position;
         if (tracked->touch.phase == TouchPhase::Stationary) {
             tracked->touch.phase = TouchPhase::Moved;
@@ -95,7 +111,8 @@ bool Apply(const PointerEvent& event)
         if (tracked->touch.phase == TouchPhase::Began) {
             return false; // it went down this frame: let it be seen down first
         }
-        if (event.kind == EventKind::Up) {
+        if (event.kind == EventKind::Up && CanMoveTo(*tracked, event.position)) {
+            // A lift at an unusable position still lifts, where the finger was.
             tracked->touch.position = event.position;
         }
         tracked->touch.phase = event.kind == EventKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;

@@ -24,6 +24,14 @@ struct Touch {
 // a tap that goes down and up between two frames is seen as Began in one
 // frame and Ended in the next, never lost. Moves within a frame add up.
 // A touch that ended or was cancelled is reported for one frame, then gone.
+//
+// Positions that are not finite (NaN, infinite), or that would make a
+// frame's movement infinite, never reach the touches. Such an event is
+// dropped on its own and the finger's other events keep their meaning: a
+// down is dropped and the finger stays up, so its later moves and lift are
+// ignored like any stray ones (no touch ever moves without having begun); a
+// move is dropped and the finger stays where it was; a lift still lifts the
+// finger, at its last position, so it is never left down for good.
 class Input {
 public:
     // The mouse's left button acts as this finger.

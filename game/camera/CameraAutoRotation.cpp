@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 namespace Glimmet {
 
 void CameraAutoRotation::Awake()
@@ -24,8 +26,12 @@ void CameraAutoRotation::OnCubeComplete() { AutoRotationOn(); }
 
 void CameraAutoRotation::Update()
 {
-    if (isAutoRotation) {
-        rotateY->Rotate(glm::vec3(0.0f, rotationAnglePerSecond * Engine::Time::DeltaTime(), 0.0f));
+    if (!isAutoRotation) {
+        return;
+    }
+    const float angle = rotationAnglePerSecond * Engine::Time::DeltaTime();
+    if (std::isfinite(angle)) {
+        rotateY->Rotate(glm::vec3(0.0f, angle, 0.0f));
     }
 }
 

@@ -13,7 +13,8 @@ namespace Glimmet {
 // Spins the camera rig slowly about its own vertical axis, by
 // rotationAnglePerSecond times the frame time each frame (positive yaw,
 // clockwise seen from above; never wrapped), on the title screen and again
-// once the cube is complete; game-scene entry stops it for play.
+// once the cube is complete; game-scene entry stops it for play. A frame's
+// angle that is not finite turns nothing.
 //
 // Registers, at creation and in this order: ITitleSceneEntryHandler,
 // IGameSceneEntryHandler, ICubeCompleteHandler.

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace Glimmet {
@@ -42,6 +43,9 @@ void CameraDistanceController::SetCameraDistanceInTitle()
 
 void CameraDistanceController::SetDistance(float distance)
 {
+    if (!std::isfinite(distance)) {
+        return; // the camera stays where it is rather than leave the scene
+    }
     targetCamera->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, -distance));
 }
 

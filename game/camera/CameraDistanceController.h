@@ -16,7 +16,8 @@ namespace Glimmet {
 // distance on game-scene entry (DataManager::CameraDistance() and
 // CameraDistanceInGame(), indexed by DataManager::CubeType(), read when the
 // event comes). The camera jumps to (0, 0, -distance) in its parent's frame,
-// onto the rig's local Z axis behind the rig's origin, without animation.
+// onto the rig's local Z axis behind the rig's origin, without animation. A
+// distance that is not finite leaves the camera where it is.
 //
 // Registers, at creation and in this order: ITitleSceneEntryHandler,
 // ICubeChangeHandler, IGameSceneEntryHandler.

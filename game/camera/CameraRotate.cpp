@@ -32,6 +32,15 @@ bool HitsCollider(glm::vec2 screenPoint)
     return camera != nullptr && Engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint));
 }
 
+// An outstanding angle that is not finite (from a movement or a rate no
+// player can make) is dropped rather than let into the rig.
+void ClearIfNotFinite(float& angle)
+{
+    if (!std::isfinite(angle)) {
+        angle = 0.0f;
+    }
+}
+
 } // namespace
 
 void CameraRotate::Awake()
@@ -91,8 +100,16 @@ void CameraRotate::Update()
 
 void CameraRotate::RotateCameraStep()
 {
-    if (Engine::Input::TouchCount() == 0) {
+    if (modeNext != Mode::None) {
+        return; // a scene entry or completion has ended this orbit: its finger moves nothing more
+    }
+    if (IsOrbitFingerGone()) {
         modeNext = Mode::Idle;
+        // A finger that came down as the orbit's lifted is a gesture of its
+        // own: it may begin the next orbit in this same frame.
+        if (Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began) {
+            IdleStep();
+        }
         return;
     }
     // Both components over the width: a full-width drag is a full turn.
@@ -102,6 +119,8 @@ void CameraRotate::RotateCameraStep()
     }
     const glm::vec2 delta = Engine::Input::GetTouch(0).deltaPosition;
     rotationAngle += delta / width * FULL_TURN * rateRotate;
+    ClearIfNotFinite(rotationAngle.x);
+    ClearIfNotFinite(rotationAngle.y);
 }
 
 bool CameraRotate::IdleStep()
@@ -114,13 +133,28 @@ bool CameraRotate::IdleStep()
     }
     if (!HitsCollider(Engine::Input::GetTouch(0).position)) {
         modeNext = Mode::RotateCamera;
+        orbitFingerId = Engine::Input::GetTouch(0).fingerId;
     }
     return true;
+}
+
+bool CameraRotate::IsOrbitFingerGone() const
+{
+    if (Engine::Input::TouchCount() == 0) {
+        return true;
+    }
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    // Another finger, or the same id down again: the orbit's finger lifted.
+    return touch.fingerId != orbitFingerId || touch.phase == Engine::TouchPhase::Began;
 }
 
 void CameraRotate::RotateAroundAxisY()
 {
     const float applied = rotationAngle.x * rotateReactionRate;
+    if (!std::isfinite(applied)) {
+        rotationAngle.x = 0.0f;
+        return;
+    }
     rotateY->Rotate(glm::vec3(0.0f, applied, 0.0f));
     rotationAngle.x = TrancateFloatValue(rotationAngle.x - applied, lowerLimitRotationAngle);
 }
@@ -128,6 +162,10 @@ void CameraRotate::RotateAroundAxisY()
 void CameraRotate::RotateAroundAxisX()
 {
     const float applied = rotationAngle.y * rotateReactionRate;
+    if (!std::isfinite(applied)) {
+        rotationAngle.y = 0.0f;
+        return;
+    }
     currentAngle.x = std::clamp(currentAngle.x - applied, -PITCH_LIMIT, PITCH_LIMIT);
     rotateX->SetLocalEulerAngles(glm::vec3(currentAngle.x, 0.0f, 0.0f));
     rotationAngle.y = TrancateFloatValue(rotationAngle.y - applied, lowerLimitRotationAngle);
@@ -143,6 +181,7 @@ void CameraRotate::ResetCameraRotation()
     rotateX->SetLocalEulerAngles(glm::vec3(homePosition.x, 0.0f, 0.0f));
     rotateY->SetLocalEulerAngles(glm::vec3(0.0f, homePosition.y, 0.0f));
     currentAngle = homePosition;
+    rotationAngle = glm::vec2(0.0f);
 }
 
 } // namespace Glimmet

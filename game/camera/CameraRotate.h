@@ -20,12 +20,17 @@ namespace Glimmet {
 // limit, and under it a pitch object (rotateX) whose tilt is held within
 // ±PITCH_LIMIT degrees; the camera hangs on the pitch object. A touch that
 // begins while the orbit is idle, off the UI, and whose ray from the main
-// camera meets no collider orbits the camera for as long as it is down. Its
-// movement asks for angles (a drag across the full screen width asks for a
-// full turn, times rateRotate) that are applied with smoothing: each frame
-// rotateReactionRate of the outstanding angle is applied, and a remainder
-// smaller than lowerLimitRotationAngle is dropped. The outstanding angles
-// go on being applied in every mode, after the finger is lifted too.
+// camera meets no collider orbits the camera for as long as it is down:
+// that finger only, so another finger reported in its place (or the same id
+// down again) ends the orbit and is a touch of its own, which may begin the
+// next orbit in the same frame. Its movement asks for angles (a drag across
+// the full screen width asks for a full turn, times rateRotate) that are
+// applied with smoothing: each frame rotateReactionRate of the outstanding
+// angle is applied, and a remainder smaller than lowerLimitRotationAngle is
+// dropped. The outstanding angles
+// go on being applied in every mode, after the finger is lifted too. An
+// outstanding angle that is not finite is dropped, so the rig never takes
+// NaN or an infinite angle.
 //
 // Moving the finger right turns the rig with positive yaw (clockwise seen
 // from above); moving it up lowers the pitch.
@@ -33,7 +38,9 @@ namespace Glimmet {
 // Title-scene entry puts the rig back home and locks the orbit; game-scene
 // entry puts it home and makes it idle; cube completion locks it. Handlers
 // only write the pending mode (modeNext), applied once per frame; the reset
-// to home happens at once and leaves the outstanding angles as they are.
+// to home happens at once and clears the outstanding angles, so the frames
+// after it show the home view. An orbit that such a change has ended adds
+// no more of its finger's movement, even while the finger stays down.
 //
 // Registers, at creation and in this order: ITitleSceneEntryHandler,
 // IGameSceneEntryHandler, ICubeCompleteHandler. Reads the rig's home angles
@@ -75,7 +82,7 @@ public:
     void RotateAroundAxisX();
     // 0 when |angle| is strictly below lowerLimit, else angle.
     static float TrancateFloatValue(float angle, float lowerLimit);
-    // The rig back to its home orientation; the outstanding angles stay.
+    // The rig back to its home orientation, nothing outstanding.
     void ResetCameraRotation();
 
     Mode GetMode() const { return mode; }
@@ -95,12 +102,15 @@ private:
     // Step 1 for each mode; false ends this frame's processing.
     void RotateCameraStep();
     bool IdleStep();
+    // Whether the reported touch is no longer the finger the orbit began with.
+    bool IsOrbitFingerGone() const;
 
     glm::vec3 homePosition{0.0f};
     glm::vec3 currentAngle{0.0f};
     glm::vec2 rotationAngle{0.0f};
     Mode mode = Mode::Lock;
     Mode modeNext = Mode::None;
+    int orbitFingerId = 0;
 };
 
 } // namespace Glimmet

@@ -22,6 +22,17 @@ void LongPressGauge::Awake()
     RefreshIndicator();
 }
 
+void LongPressGauge::OnDisable()
+{
+    // Also runs while the scene is torn down: touch only what still exists.
+    isMeasuringPressTime = false;
+    pressTime = 0.0f;
+    if (imageForeground && imageBackground) {
+        imageForeground->SetFillAmount(0.0f);
+        imageBackground->SetFillAmount(1.0f);
+    }
+}
+
 void LongPressGauge::Update()
 {
     if (!isMeasuringPressTime) {

@@ -18,9 +18,10 @@ namespace Glimmet {
 // over DataManager::LongPressThreshold(), clamped to [0, 1]; the foreground
 // image shows the fill and the background image the remainder. Between
 // drags the gauge shows empty; it never hides itself. Every game starts
-// with it empty: it sits on the game screen, hidden before the game-scene
-// exit is sent, so a press still timed when a game is left is stopped on
-// the next game-scene entry.
+// with it empty: it sits on the game screen, which is hidden before the
+// game-scene exit is sent (so it never hears the drag's finish then), and a
+// gauge that is hidden stops timing and empties at once; game-scene entry
+// stops it too.
 //
 // It keeps its own time, adding the frame time once per frame like the
 // touch controller; updating after the controller keeps the two in step.
@@ -55,6 +56,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

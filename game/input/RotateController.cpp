@@ -16,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
+#include <utility>
+
 namespace Glimmet {
 
 namespace {
@@ -82,6 +84,7 @@ void RotateController::OnBlockRotationFinish()
 
 void RotateController::OnGameSceneExit()
 {
+    hasWaitingTouch = false;
     if (IsDragUnderWay()) {
         Engine::Transform* collider = touchedFaceCollider.Get();
         Orvane::Broadcast(&Orvane::IBlockFinishDragHandler::OnBlockFinishDrag, collider, DragDirection::None);
@@ -124,6 +127,7 @@ void RotateController::Update()
 
 void RotateController::RotateBlockStep()
 {
+    NoteTouchBeganDuringTheFinish();
     Engine::Transform* collider = touchedFaceCollider.Get();
     const DragDirection direction = dragDirection;
     Orvane::Broadcast(&Orvane::IBlockFinishDragHandler::OnBlockFinishDrag, collider, direction);
@@ -133,6 +137,31 @@ void RotateController::RotateBlockStep()
     const bool awaitsTurn = direction != DragDirection::None || isAwaitingCubeRotation;
     isAwaitingCubeRotation = false;
     rotateModeNext = awaitsTurn ? Mode::Lock : Mode::Idle;
+    if (awaitsTurn) {
+        hasWaitingTouch = false; // a touch that begins while a turn is due is ignored
+    }
+}
+
+void RotateController::NoteTouchBeganDuringTheFinish()
+{
+    if (Engine::Input::TouchCount() == 0) {
+        return;
+    }
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    if (touch.phase == Engine::TouchPhase::Began) {
+        hasWaitingTouch = true;
+        waitingTouch = {touch.fingerId, touch.position};
+    }
+}
+
+bool RotateController::IsDragFingerGone() const
+{
+    if (Engine::Input::TouchCount() == 0) {
+        return true;
+    }
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    // Another finger, or the same id down again: the drag's finger lifted.
+    return touch.fingerId != dragFingerId || touch.phase == Engine::TouchPhase::Began;
 }
 
 void RotateController::SelectDirectionStep()
@@ -143,7 +172,14 @@ void RotateController::SelectDirectionStep()
         // no layer turn and counts no move.
         return;
     }
-    if (Engine::Input::TouchCount() == 0) {
+    if (IsDragFingerGone()) {
+        // A finger that went down as this one lifted is a gesture of its
+        // own: it waits to begin once this drag has finished.
+        if (Engine::Input::TouchCount() > 0) {
+            const Engine::Touch touch = Engine::Input::GetTouch(0);
+            hasWaitingTouch = true;
+            waitingTouch = {touch.fingerId, touch.position};
+        }
         rotateModeNext = Mode::RotateBlock;
         return;
     }
@@ -163,16 +199,26 @@ void RotateController::SelectDirectionStep()
 
 bool RotateController::IdleStep()
 {
-    if (Engine::Input::TouchCount() == 0 || Engine::Input::GetTouch(0).phase != Engine::TouchPhase::Began) {
+    const bool waited = std::exchange(hasWaitingTouch, false);
+    if (Engine::Input::TouchCount() == 0) {
         return true;
+    }
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    glm::vec2 beganAt = touch.position;
+    if (touch.phase != Engine::TouchPhase::Began) {
+        if (!waited || touch.fingerId != waitingTouch.fingerId) {
+            return true;
+        }
+        beganAt = waitingTouch.position; // it began while the last drag finished
     }
     if (IsPointerOverUI()) {
         return false;
     }
-    Engine::Transform* hit = ColliderUnder(Engine::Input::GetTouch(0).position);
+    Engine::Transform* hit = ColliderUnder(beganAt);
     if (hit == nullptr) {
         return true; // beside the cube: the camera orbit's touch
     }
+    dragFingerId = touch.fingerId;
     touchedFaceCollider = hit;
     Orvane::Broadcast(&Orvane::IBlockTouchHandler::OnBlockTouch, hit);
     IsMeasuringPressTime = true;

@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <string_view>
 
@@ -45,6 +47,14 @@ namespace Glimmet {
 // mode is applied; (3) while a drag times its long press, the frame time is
 // added and the long press fires once the time is strictly above the
 // threshold. A touch that begins over the UI ends the frame after step 1.
+//
+// A drag follows the finger it began with. It ends once that finger is no
+// longer reported, also when another finger (or the same id, down again)
+// is reported in its place: two quick taps are two gestures, never one drag
+// from the first point to the second. A touch that begins in the frames in
+// which a drag finishes starts its own drag, at the point where it began,
+// as soon as the controller is idle again; if the drag asked for a turn,
+// that touch is ignored like every touch while the controller waits.
 //
 // A turn always ends with a rotation-finished event, and the controller
 // waits for it after every drag that asked for one: after a layer drag and
@@ -109,6 +119,10 @@ private:
     void ApplyPendingMode();
     void LongPressStep();
     bool IsDragUnderWay() const;
+    // Whether the reported touch is no longer the finger the drag began with.
+    bool IsDragFingerGone() const;
+    // Remembers a touch that began in a finishing frame, to start its drag.
+    void NoteTouchBeganDuringTheFinish();
 
     Mode rotateMode = Mode::Lock;
     Mode rotateModeNext = Mode::None;
@@ -119,6 +133,15 @@ private:
     // The long press of this drag asked for a whole-cube turn whose end has
     // not been seen yet: the drag's end then waits locked for it.
     bool isAwaitingCubeRotation = false;
+    // The finger of the drag under way: its drag follows that finger only.
+    int dragFingerId = 0;
+    // A touch that began while the last drag was finishing, and where.
+    struct WaitingTouch {
+        int fingerId = 0;
+        glm::vec2 position{0.0f};
+    };
+    bool hasWaitingTouch = false;
+    WaitingTouch waitingTouch;
 };
 
 } // namespace Glimmet

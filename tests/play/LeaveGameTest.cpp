@@ -1,6 +1,9 @@
-// Leaving an unsolved game for the title in the middle of a gesture or a
-// turn, as the pause panel's dialog does: nothing of the old game acts in
-// the title, and the next game starts playable.
+// Leaving an unsolved game in the middle of a gesture or a turn: for the
+// title, as the pause panel's dialog does, or straight into a new game, as
+// the launch shortcut's start request does; and leaving a solved one through
+// the completion panel with a finger down. The gesture finishes at once
+// (its widgets back at rest, the face colliders on), nothing of the old game
+// acts afterwards, and the next game starts playable.
 
 #include "tests/play/FlowDriver.h"
 #include "tests/play/PlaySupport.h"
@@ -10,10 +13,12 @@
 
 #include "game/cube/play/CubeBlocks.h"
 #include "game/flow/DataManager.h"
+#include "game/flow/SceneGame.h"
 #include "game/flow/SceneTitle.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +53,16 @@ enum class Lifted {
     InTheNextGame,
 };
 
+// How the game is left.
+enum class Leave {
+    ToTheTitle,
+    StraightIntoANewGame,
+};
+
 struct LeaveCase {
     UnderWay underWay;
     Lifted lifted;
+    Leave leave = Leave::ToTheTitle;
 };
 
 // By UnderWay.
@@ -59,14 +71,17 @@ constexpr const char* UNDER_WAY_NAMES[] = {"FingerDownMidDrag", "LongPressFillin
 
 std::string CaseName(const testing::TestParamInfo<LeaveCase>& info)
 {
+    if (info.param.leave == Leave::StraightIntoANewGame) {
+        return std::string(UNDER_WAY_NAMES[static_cast<int>(info.param.underWay)]) + "_StraightIntoANewGame";
+    }
     return std::string(UNDER_WAY_NAMES[static_cast<int>(info.param.underWay)]) +
            (info.param.lifted == Lifted::InTheTitle ? "_LiftedInTheTitle" : "_HeldIntoTheNextGame");
 }
 
-class LeaveGameTest : public testing::TestWithParam<LeaveCase> {
+class LeaveGameFixture : public testing::Test {
 protected:
-    LeaveGameTest() { Engine::Random::Seed(31); }
-    ~LeaveGameTest() override { EXPECT_EQ(driver.LoggedExceptions(), ""); }
+    LeaveGameFixture() { Engine::Random::Seed(31); }
+    ~LeaveGameFixture() override { EXPECT_EQ(driver.LoggedExceptions(), ""); }
 
     Glimmet::Cube& Selected() const { return driver.SelectedCube(); }
     const Glimmet::CubeBlocks& Blocks() const
@@ -134,10 +149,56 @@ protected:
         EXPECT_TRUE(BlocksMatchBuffer(Selected())) << when;
     }
 
+    // Right after leaving: the gesture has finished, not just changed mode.
+    // The gauge is found while the game screen is shown (the title hides it).
+    void ExpectGestureFinished(const Glimmet::LongPressGauge& gauge, const std::string& when) const
+    {
+        EXPECT_FALSE(touch.DetectorShown()) << when;
+        EXPECT_FALSE(touch.BandShown()) << when;
+        EXPECT_TRUE(touch.FaceCollidersOn()) << when;
+        EXPECT_FALSE(gauge.IsMeasuringPressTime()) << when;
+        EXPECT_EQ(gauge.imageForeground->FillAmount(), 0.0f) << "the gauge is empty " << when;
+        EXPECT_FALSE(touch.Controller().MeasuringPressTime()) << when;
+        EXPECT_EQ(touch.Orbit().RotationAngle(), glm::vec2(0.0f)) << "nothing outstanding " << when;
+        EXPECT_FALSE(driver.AnyTurnAnimating()) << when;
+        EXPECT_TRUE(BlocksMatchBuffer(Selected())) << when;
+    }
+
+    // The finger still down from the left game, in the title or in the next
+    // game, stays down past a long press, moves on to another sticker and
+    // lifts: it acts on nothing.
+    void HoldThenLift()
+    {
+        const int moves = driver.Objects().dataManager->RotationCount();
+        driver.Step(130);
+        touch.MoveTo(DragEnd(Face::Front, 1, 1, DragDirection::Up), 3);
+        touch.Lift();
+        driver.Step(30);
+        EXPECT_TRUE(driver.Events().Of(TOUCH_CONTROLLER_EVENTS).empty()) << "the held touch acts on nothing";
+        EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 0) << "the held touch turns nothing";
+        EXPECT_EQ(driver.Events().Count(Kind::CubeRotate), 0);
+        EXPECT_EQ(driver.Objects().dataManager->RotationCount(), moves) << "and counts no move";
+        touch.UseFinger(0);
+    }
+
+    void ExpectTheFirstDragTurns()
+    {
+        driver.Events().Clear();
+        touch.Face(Face::Front);
+        touch.Drag(Face::Front, 1, 1, DragDirection::Right);
+        EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1) << "the drag turns its layer";
+        EXPECT_EQ(driver.Objects().dataManager->RotationCount(), 1) << "and counts one move";
+        EXPECT_EQ(flow.Label("RotationCounter"), "MOVE:0001");
+        ExpectReadyToPlay("after the first drag of the next game");
+    }
+
     PlayDriver driver{{CubeType::Cube3X3X3, false}};
     FlowDriver flow{driver};
     TouchDriver& touch = flow.Touch();
 };
+
+class LeaveGameTest : public LeaveGameFixture, public testing::WithParamInterface<LeaveCase> {};
+class LeaveGameSolvedTest : public LeaveGameFixture {};
 
 TEST_P(LeaveGameTest, NothingActsInTheTitleAndTheNextGameStartsPlayable)
 {
@@ -150,11 +211,26 @@ TEST_P(LeaveGameTest, NothingActsInTheTitleAndTheNextGameStartsPlayable)
         return;
     }
 
-    // The dialog's confirmation: the change-state request to the title.
+    const Glimmet::LongPressGauge& gauge = touch.Gauge();
     driver.Events().Clear();
+    if (c.leave == Leave::StraightIntoANewGame) {
+        // The start request while the game is shown: its exit, then a new entry.
+        driver.ChangeState(Glimmet::SceneGame::Instance());
+        ASSERT_EQ(flow.State(), "game");
+        ExpectGestureFinished(gauge, "in the frame of the new game's entry");
+        driver.Events().Clear();
+        HoldThenLift();
+        driver.Step();
+        ExpectReadyToPlay("when the new game starts");
+        ExpectTheFirstDragTurns();
+        return;
+    }
+
+    // The dialog's confirmation: the change-state request to the title.
     driver.ChangeState(Glimmet::SceneTitle::Instance());
     ASSERT_EQ(flow.State(), "title");
     EXPECT_EQ(touch.Controller().RotateMode(), Mode::Lock) << "locked at once";
+    ExpectGestureFinished(gauge, "in the frame of leaving");
     // The finger stays down past a long press, still moving a little.
     driver.Step(130);
     touch.MoveTo(TouchDriver::BesideTheCube() + glm::vec2(10.0f, 300.0f), 3);
@@ -179,25 +255,44 @@ TEST_P(LeaveGameTest, NothingActsInTheTitleAndTheNextGameStartsPlayable)
     } else {
         // The start button's request, while the finger is still down.
         driver.EnterGame();
-        driver.Step(130);
-        touch.MoveTo(DragEnd(Face::Front, 1, 1, DragDirection::Up), 3);
-        touch.Lift();
-        driver.Step(30);
-        EXPECT_TRUE(driver.Events().Of(TOUCH_CONTROLLER_EVENTS).empty()) << "the held touch acts on nothing";
-        EXPECT_TRUE(driver.Events().Of(CUBE_EVENTS).empty()) << "the held touch turns nothing";
-        EXPECT_EQ(driver.Objects().dataManager->RotationCount(), 0);
+        HoldThenLift();
     }
     ASSERT_EQ(flow.State(), "game");
     driver.Step();
     ExpectReadyToPlay("when the next game starts");
+    ExpectTheFirstDragTurns();
+}
 
-    driver.Events().Clear();
+// A solved cube: the solving turn animates while a finger is down on a
+// sticker, and the back request takes the completion panel's OK while that
+// finger is still down.
+TEST_F(LeaveGameSolvedTest, TheCompletionPanelsOkWithAFingerDownLeavesNothingBehind)
+{
+    flow.StartGame(CubeType::Cube3X3X3, 1);
+    driver.Step();
     touch.Face(Face::Front);
-    touch.Drag(Face::Front, 1, 1, DragDirection::Right);
-    EXPECT_EQ(driver.Events().Count(Kind::BlockRotationStart), 1) << "the drag turns its layer";
-    EXPECT_EQ(driver.Objects().dataManager->RotationCount(), 1) << "and counts one move";
-    EXPECT_EQ(flow.Label("RotationCounter"), "MOVE:0001");
-    ExpectReadyToPlay("after the first drag of the next game");
+    flow.UndoLastScrambleMove();
+    driver.Step(2); // the drag finishes; its turn starts
+    ASSERT_TRUE(driver.AnyTurnAnimating());
+    touch.UseFinger(3);
+    touch.PressSticker(Face::Front, 1, 1); // down during the solving turn
+    flow.StepUntilCompletePanel();
+    touch.MoveTo(DragEnd(Face::Front, 1, 1, DragDirection::Up), 3);
+    driver.Step(130);
+
+    const Glimmet::LongPressGauge& gauge = touch.Gauge();
+    Engine::Input::RequestBack();
+    driver.Step(2);
+    ASSERT_EQ(flow.State(), "title");
+    ExpectGestureFinished(gauge, "in the title");
+    driver.Events().Clear();
+    HoldThenLift();
+    EXPECT_FALSE(touch.DetectorShown()) << "in the title";
+    driver.Events().Clear();
+    flow.StartGame(CubeType::Cube3X3X3, 5);
+    driver.Step();
+    ExpectReadyToPlay("when the next game starts");
+    ExpectTheFirstDragTurns();
 }
 
 std::vector<LeaveCase> AllCases()
@@ -206,8 +301,9 @@ std::vector<LeaveCase> AllCases()
     for (UnderWay underWay : {UnderWay::FingerDownMidDrag, UnderWay::LongPressFilling, UnderWay::LayerTurnAnimating,
                               UnderWay::WholeCubeTurnAnimating, UnderWay::OrbitDrag}) {
         for (Lifted lifted : {Lifted::InTheTitle, Lifted::InTheNextGame}) {
-            cases.push_back({underWay, lifted});
+            cases.push_back({underWay, lifted, Leave::ToTheTitle});
         }
+        cases.push_back({underWay, Lifted::InTheNextGame, Leave::StraightIntoANewGame});
     }
     return cases;
 }

@@ -86,7 +86,7 @@ glm::vec2 TouchDriver::BesideTheCube() { return {60.0f, 260.0f}; }
 void TouchDriver::Press(glm::vec2 point)
 {
     finger = point;
-    Engine::Input::PointerDown(0, point);
+    Engine::Input::PointerDown(fingerId, point);
 }
 
 void TouchDriver::MoveTo(glm::vec2 point, int frames)
@@ -94,12 +94,12 @@ void TouchDriver::MoveTo(glm::vec2 point, int frames)
     const glm::vec2 from = finger;
     for (int i = 1; i <= frames; ++i) {
         finger = from + (point - from) * (static_cast<float>(i) / static_cast<float>(frames));
-        Engine::Input::PointerMove(0, finger);
+        Engine::Input::PointerMove(fingerId, finger);
         play.Step();
     }
 }
 
-void TouchDriver::Lift() { Engine::Input::PointerUp(0, finger); }
+void TouchDriver::Lift() { Engine::Input::PointerUp(fingerId, finger); }
 
 void TouchDriver::PressSticker(Glimmet::Face face, int x, int y)
 {

@@ -19,7 +19,8 @@ namespace PlayTest {
 
 // Plays the real scene of a PlayDriver with the finger: touches injected at
 // screen points computed from the main camera, and what the touch controls
-// show. One finger (pointer 0); every step is a frame of the PlayDriver.
+// show. One finger at a time (pointer 0 unless told); every step is a frame
+// of the PlayDriver.
 class TouchDriver {
 public:
     // How far a drag goes from the sticker's centre, in sticker widths.
@@ -47,6 +48,10 @@ public:
     glm::vec2 ScreenPoint(const glm::vec3& world) const;
     // A point of the screen beside the cube (the lower-left corner area).
     static glm::vec2 BesideTheCube();
+
+    // The pointer the presses, moves and lifts from now on use (0 at first):
+    // a second finger, or the same id reused.
+    void UseFinger(int pointerId) { fingerId = pointerId; }
 
     void Press(glm::vec2 point);
     // Moves the finger to point in equal steps, one frame each.
@@ -78,6 +83,7 @@ private:
 
     PlayDriver& play;
     glm::vec2 finger{0.0f};
+    int fingerId = 0;
 };
 
 } // namespace PlayTest

@@ -2,10 +2,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +31,59 @@ TEST(TimeTest, FrameTimeIsClampedToAThirdOfASecond)
     EXPECT_EQ(Engine::Time::FrameCount(), 3u);
     EXPECT_NEAR(Engine::Time::TimeSinceStart(), 0.016 + 1.0 / 3.0, 1e-6);
 }
+
+// A measured frame time and the frame time it must count as.
+struct FrameTimeCase {
+    std::string name;
+    float measured;
+    float counted;
+};
+
+void PrintTo(const FrameTimeCase& c, std::ostream* out) { *out << c.name; }
+
+class FrameTimeTest : public testing::TestWithParam<FrameTimeCase> {};
+
+// What the clock measured goes through the frame loop: the clock, the time
+// the loop hands its steps and the running total all agree, and stay finite.
+TEST_P(FrameTimeTest, TheFrameLoopCountsAMeasuredTimeAsAUsableOne)
+{
+    const FrameTimeCase& c = GetParam();
+    Engine::Time::Reset();
+    Engine::Scene scene;
+    Engine::FrameLoop loop(scene);
+    std::vector<float> handed;
+    loop.AddStep(Engine::FrameLoop::Phase::Late, [&handed](float seconds) { handed.push_back(seconds); });
+
+    loop.RunFrame(0.02f);
+    loop.RunFrame(c.measured);
+    EXPECT_EQ(Engine::Time::DeltaTime(), c.counted);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[1], c.counted) << "the steps see the counted time";
+    EXPECT_EQ(Engine::Time::TimeSinceStart(), static_cast<double>(0.02f) + static_cast<double>(c.counted));
+
+    loop.RunFrame(0.02f);
+    EXPECT_EQ(Engine::Time::DeltaTime(), 0.02f) << "the next good frame counts as measured";
+    EXPECT_TRUE(std::isfinite(Engine::Time::TimeSinceStart()));
+    EXPECT_EQ(Engine::Time::FrameCount(), 3u);
+    Engine::Time::Reset();
+}
+
+constexpr float INF = std::numeric_limits<float>::infinity();
+constexpr float TINY = std::numeric_limits<float>::denorm_min();
+
+INSTANTIATE_TEST_SUITE_P(Values, FrameTimeTest,
+                         testing::Values(FrameTimeCase{"NaN", std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                                         FrameTimeCase{"PlusInfinity", INF, 0.0f},
+                                         FrameTimeCase{"MinusInfinity", -INF, 0.0f},
+                                         FrameTimeCase{"MinusOne", -1.0f, 0.0f},
+                                         FrameTimeCase{"MinusTiny", -TINY, 0.0f},
+                                         FrameTimeCase{"Zero", 0.0f, 0.0f},
+                                         FrameTimeCase{"Tiny", TINY, TINY},
+                                         FrameTimeCase{"AThirdOfASecond", 1.0f / 3.0f, 1.0f / 3.0f},
+                                         FrameTimeCase{"JustOverAThird", 0.34f, 1.0f / 3.0f},
+                                         FrameTimeCase{"FiveSeconds", 5.0f, 1.0f / 3.0f},
+                                         FrameTimeCase{"Largest", std::numeric_limits<float>::max(), 1.0f / 3.0f}),
+                         [](const testing::TestParamInfo<FrameTimeCase>& info) { return info.param.name; });
 
 TEST(LogTest, CaptureSeesMessagesErrorsAndExceptionsWhileTheSwitchIsOn)
 {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -234,6 +236,123 @@ TEST_F(InputTest, ResetForgetsTouchesQueuedEventsAndTheHeldMouseButton)
     Input::BeginFrame();
     EXPECT_EQ(FingerIds(), std::vector<int>{Input::MousePointerId});
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+}
+
+// A position no platform should send: one coordinate not finite.
+struct BadPosition {
+    std::string name;
+    glm::vec2 position;
+};
+
+void PrintTo(const BadPosition& c, std::ostream* out) { *out << c.name; }
+
+class BadPositionTest : public InputTest, public ::testing::WithParamInterface<BadPosition> {
+protected:
+    // The first touch of this frame is finite in every field.
+    static ::testing::AssertionResult FirstTouchFinite()
+    {
+        const Touch touch = Input::GetTouch(0);
+        for (float value : {touch.position.x, touch.position.y, touch.deltaPosition.x, touch.deltaPosition.y}) {
+            if (!std::isfinite(value)) {
+                return ::testing::AssertionFailure() << "a touch field is " << value;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_P(BadPositionTest, ADownThereIsDroppedAndTheFingersLaterEventsAreStrays)
+{
+    const glm::vec2 bad = GetParam().position;
+    Input::SetMultiTouchEnabled(false);
+    Input::PointerDown(1, bad);
+    Input::PointerDown(2, {4, 4}); // the one reported finger is free for another
+    Input::BeginFrame();
+    ASSERT_EQ(FingerIds(), std::vector<int>{2});
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Input::PointerUp(2, {4, 4});
+    Input::BeginFrame();
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 0);
+
+    // The dropped finger's finite moves and lift are ignored: it never began.
+    Input::PointerMove(1, {5, 5});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    Input::PointerUp(1, {5, 5});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+
+    Input::MouseButton(true, bad);
+    Input::MouseMove({6, 6});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::TouchCount(), 0) << "the mouse pressed at the bad position";
+    Input::MouseButton(false, {6, 6});
+    Input::MouseButton(true, {7, 8});
+    Input::BeginFrame();
+    ASSERT_EQ(FingerIds(), std::vector<int>{Input::MousePointerId});
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(7, 8));
+}
+
+TEST_P(BadPositionTest, AMoveThereIsDroppedAndALiftThereLiftsWhereTheFingerWas)
+{
+    const glm::vec2 bad = GetParam().position;
+    Input::PointerDown(1, {10, 20});
+    Input::PointerMove(1, bad); // waits for the next frame behind the down
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary) << "the bad move is gone";
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(10, 20));
+    EXPECT_TRUE(FirstTouchFinite());
+
+    Input::PointerMove(1, bad);
+    Input::PointerMove(1, {15, 25});
+    Input::PointerMove(1, bad);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(15, 25));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(5, 5));
+
+    Input::PointerUp(1, bad);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(15, 25));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(0, 0));
+    Input::BeginFrame();
+    EXPECT_EQ(Input::TouchCount(), 0) << "the finger is not left down";
+}
+
+constexpr float INF = std::numeric_limits<float>::infinity();
+constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Values, BadPositionTest,
+                         ::testing::Values(BadPosition{"NaNX", {NOT_A_NUMBER, 5}},
+                                           BadPosition{"NaNY", {5, NOT_A_NUMBER}},
+                                           BadPosition{"PlusInfinityX", {INF, 5}},
+                                           BadPosition{"MinusInfinityY", {5, -INF}},
+                                           BadPosition{"BothNaN", {NOT_A_NUMBER, NOT_A_NUMBER}}),
+                         [](const ::testing::TestParamInfo<BadPosition>& info) { return info.param.name; });
+
+TEST_F(InputTest, AMoveWhoseMovementWouldBeInfiniteIsDropped)
+{
+    const float far = std::numeric_limits<float>::max();
+    Input::PointerDown(1, {-far, 0});
+    Input::BeginFrame();
+    Input::PointerMove(1, {far, 0}); // both finite; the difference is not
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(-far, 0));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(0, 0));
+    Input::PointerUp(1, {far, 0});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(-far, 0));
 }
 
 TEST_F(InputTest, ResetKeepsTheMultiTouchSwitch)

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -106,5 +108,54 @@ TEST_F(CameraDistanceAndSpinTest, TheSpinTurnsFiveDegreesPerSecondWhateverTheFra
     }
     EXPECT_NEAR(std::fmod(Yaw() - 15.0f + 360.0f, 360.0f), 0.0f, 0.05f) << "72 seconds make a full turn";
 }
+
+// A value no setting should hold, for the distance and for the spin rate.
+struct BadValue {
+    std::string name;
+    float value;
+};
+
+void PrintTo(const BadValue& c, std::ostream* out) { *out << c.name; }
+
+class CameraBadValueTest : public testing::TestWithParam<BadValue> {};
+
+TEST_P(CameraBadValueTest, ANonFiniteDistanceOrSpinLeavesTheCameraWhereItIs)
+{
+    const float bad = GetParam().value;
+    Engine::Scene scene;
+    Glimmet::DataManager::SceneValues values;
+    values.cubeType = CubeType::Cube3X3X3;
+    values.cameraDistance = {bad, bad, bad};
+    values.cameraDistanceInGame = {bad, bad, bad};
+    scene.CreateObject("Settings").AddComponent<Glimmet::DataManager>(values);
+    Engine::SceneObject& yaw = scene.CreateObject("CameraRig");
+    yaw.GetTransform().SetLocalEulerAngles({0.0f, 20.0f, 0.0f});
+    Engine::SceneObject& cameraObject = scene.CreateObject("Camera", &yaw);
+    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -3.0f});
+    auto& distance = yaw.AddComponent<Glimmet::CameraDistanceController>();
+    distance.targetCamera = &cameraObject.AddComponent<Engine::Camera>();
+    auto& spin = yaw.AddComponent<Glimmet::CameraAutoRotation>();
+    spin.rotateY = &yaw.GetTransform();
+    Engine::HeadlessApp app(scene);
+    app.Step();
+
+    const float rate = Glimmet::CameraAutoRotation::rotationAnglePerSecond;
+    Glimmet::CameraAutoRotation::rotationAnglePerSecond = bad;
+    Orvane::Broadcast(&Orvane::ITitleSceneEntryHandler::OnTitleSceneEntry);
+    app.StepFrames(10);
+    Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
+    Glimmet::CameraAutoRotation::rotationAnglePerSecond = rate;
+
+    EXPECT_EQ(cameraObject.GetTransform().LocalPosition(), glm::vec3(0.0f, 0.0f, -3.0f));
+    EXPECT_NEAR(yaw.GetTransform().LocalEulerAngles().y, 20.0f, 1e-3f);
+    const glm::vec3 world = cameraObject.GetTransform().Position();
+    EXPECT_TRUE(std::isfinite(world.x) && std::isfinite(world.y) && std::isfinite(world.z));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CameraBadValueTest,
+                         testing::Values(BadValue{"NaN", std::numeric_limits<float>::quiet_NaN()},
+                                         BadValue{"PlusInfinity", std::numeric_limits<float>::infinity()},
+                                         BadValue{"MinusInfinity", -std::numeric_limits<float>::infinity()}),
+                         [](const testing::TestParamInfo<BadValue>& info) { return info.param.name; });
 
 } // namespace

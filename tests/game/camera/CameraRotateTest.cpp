@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -195,6 +196,56 @@ TEST_F(CameraRotateTest, ATouchOnTheCubeNeverOrbits)
     EXPECT_NEAR(Turned(HOME_YAW, Yaw()), 0.0f, 1e-4f);
 }
 
+// A second finger right after the orbit's finger lifts: its pointer id,
+// how many frames after the lift's events it comes down, and where.
+struct SecondTouchCase {
+    const char* name;
+    int fingerId;
+    int framesAfterTheLift;
+    bool onTheCube;
+};
+
+void PrintTo(const SecondTouchCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraRotateSecondTouchTest : public CameraRotateTest, public testing::WithParamInterface<SecondTouchCase> {};
+
+TEST_P(CameraRotateSecondTouchTest, ATouchRightAfterTheOrbitsLiftIsATouchOfItsOwn)
+{
+    const SecondTouchCase& c = GetParam();
+    MakeIdle();
+    TouchBeside();
+    Move(SCREEN_WIDTH / 10.0f, 0.0f);
+    Step();
+    Engine::Input::PointerUp(0, Engine::Input::GetTouch(0).position);
+    Step(c.framesAfterTheLift);
+    const glm::vec2 at = c.onTheCube ? glm::vec2(SCREEN_WIDTH / 2.0f, 960.0f) : glm::vec2(200.0f, 150.0f);
+    Engine::Input::PointerDown(c.fingerId, at);
+    Step(2 - c.framesAfterTheLift); // the frame that sees it begin
+    ASSERT_EQ(Engine::Input::GetTouch(0).fingerId, c.fingerId);
+    ASSERT_EQ(Engine::Input::GetTouch(0).phase, Engine::TouchPhase::Began);
+    Step(20);
+    const float yaw = Yaw();
+
+    Engine::Input::PointerMove(c.fingerId, at + glm::vec2(SCREEN_WIDTH / 4.0f, 0.0f));
+    Step(20);
+    if (c.onTheCube) {
+        EXPECT_EQ(orbit->GetMode(), Mode::Idle) << "a touch on the cube never orbits";
+        EXPECT_NEAR(Turned(yaw, Yaw()), 0.0f, 1e-3f);
+    } else {
+        EXPECT_EQ(orbit->GetMode(), Mode::RotateCamera) << "a new orbit";
+        EXPECT_NEAR(Turned(yaw, Yaw()), 90.0f, 0.1f) << "by its own finger's movement";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraRotateSecondTouchTest,
+                         testing::Values(SecondTouchCase{"OtherFingerOnTheCubeInTheSameFrame", 1, 0, true},
+                                         SecondTouchCase{"SameIdOnTheCubeInTheSameFrame", 0, 0, true},
+                                         SecondTouchCase{"OtherFingerOnTheCubeInTheNextFrame", 1, 1, true},
+                                         SecondTouchCase{"SameIdOnTheCubeInTheNextFrame", 0, 1, true},
+                                         SecondTouchCase{"OtherFingerBesideInTheSameFrame", 1, 0, false},
+                                         SecondTouchCase{"SameIdBesideInTheNextFrame", 0, 1, false}),
+                         [](const testing::TestParamInfo<SecondTouchCase>& info) { return info.param.name; });
+
 TEST_F(CameraRotateTest, ATouchOverTheUIChangesNothingAndSkipsThatFramesSteps)
 {
     MakeIdle();
@@ -224,30 +275,115 @@ TEST_F(CameraRotateTest, ATouchOverTheUIChangesNothingAndSkipsThatFramesSteps)
     EXPECT_EQ(orbit->GetMode(), Mode::Lock);
 }
 
-TEST_F(CameraRotateTest, SceneEntriesResetTheRigButLeaveTheOrbitEasingOut)
+// How a scene entry meets the orbit: which entry, and whether the finger
+// that asked for the outstanding angles is still down.
+struct EntryCase {
+    const char* name;
+    bool toTitle;
+    bool fingerHeld;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraRotateEntryTest : public CameraRotateTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(CameraRotateEntryTest, ASceneEntryResetsTheRigAndClearsWhatIsOutstanding)
 {
+    const EntryCase& c = GetParam();
     MakeIdle();
     TouchBeside();
     Move(SCREEN_WIDTH / 4.0f, SCREEN_WIDTH / 36.0f);
     Step();
-    Release();
+    if (!c.fingerHeld) {
+        Release();
+    }
     ASSERT_NE(orbit->RotationAngle(), glm::vec2(0.0f));
 
-    Orvane::Broadcast(&Orvane::ITitleSceneEntryHandler::OnTitleSceneEntry);
+    if (c.toTitle) {
+        Orvane::Broadcast(&Orvane::ITitleSceneEntryHandler::OnTitleSceneEntry);
+    } else {
+        Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
+    }
     EXPECT_NEAR(Turned(HOME_YAW, Yaw()), 0.0f, 1e-3f) << "reset at once";
     EXPECT_EQ(orbit->CurrentAngle(), orbit->HomePosition());
-    const glm::vec2 outstanding = orbit->RotationAngle();
-    EXPECT_NE(outstanding, glm::vec2(0.0f)) << "a reset does not clear what is outstanding";
-    Step(10);
-    EXPECT_EQ(orbit->GetMode(), Mode::Lock);
-    EXPECT_NEAR(Turned(HOME_YAW, Yaw()), outstanding.x, 0.1f) << "it goes on from home";
+    EXPECT_EQ(orbit->RotationAngle(), glm::vec2(0.0f)) << "nothing outstanding";
+    if (c.fingerHeld) {
+        Move(300.0f, 100.0f); // the old orbit's finger goes on moving
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        EXPECT_NEAR(Turned(HOME_YAW, Yaw()), 0.0f, 1e-3f) << "the home view, frame " << frame;
+        EXPECT_NEAR(orbit->rotateX->LocalEulerAngles().x, HOME_PITCH, 1e-3f) << "frame " << frame;
+    }
+    EXPECT_EQ(orbit->GetMode(), c.toTitle ? Mode::Lock : Mode::Idle);
+    if (c.fingerHeld) {
+        Release();
+    }
 
-    TouchBeside(); // locked on the title screen
+    TouchBeside();
     Move(300.0f, 0.0f);
-    const float yaw = Yaw();
     Step(5);
-    EXPECT_EQ(Yaw(), yaw);
+    if (c.toTitle) {
+        EXPECT_NEAR(Turned(HOME_YAW, Yaw()), 0.0f, 1e-3f) << "locked on the title screen";
+    } else {
+        EXPECT_EQ(orbit->GetMode(), Mode::RotateCamera) << "a new touch orbits again";
+        EXPECT_GT(Turned(HOME_YAW, Yaw()), 90.0f);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, CameraRotateEntryTest,
+                         testing::Values(EntryCase{"TitleAfterTheLift", true, false},
+                                         EntryCase{"TitleWithTheFingerDown", true, true},
+                                         EntryCase{"GameAfterTheLift", false, false},
+                                         EntryCase{"GameWithTheFingerDown", false, true}),
+                         [](const testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+
+// Movement the orbit cannot turn into a finite angle: a rate no scene sets,
+// or a long move on a one-pixel-wide screen.
+struct UnusableOrbitCase {
+    const char* name;
+    float rate;
+    int screenWidth;
+    float moveX;
+};
+
+void PrintTo(const UnusableOrbitCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraRotateUnusableTest : public CameraRotateTest, public testing::WithParamInterface<UnusableOrbitCase> {};
+
+TEST_P(CameraRotateUnusableTest, AnAngleThatIsNotFiniteIsDroppedAndTheOrbitGoesOn)
+{
+    const UnusableOrbitCase& c = GetParam();
+    MakeIdle();
+    orbit->rateRotate = c.rate;
+    Engine::Screen::SetSize(c.screenWidth, 1920);
+    TouchBeside();
+    Move(c.moveX, c.moveX);
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        const glm::vec2 outstanding = orbit->RotationAngle();
+        EXPECT_TRUE(std::isfinite(outstanding.x) && std::isfinite(outstanding.y)) << "frame " << frame;
+        EXPECT_NEAR(Turned(HOME_YAW, Yaw()), 0.0f, 1e-3f) << "frame " << frame;
+        EXPECT_NEAR(Pitch(), HOME_PITCH, 1e-3f) << "frame " << frame;
+    }
+    Release();
+
+    orbit->rateRotate = 1.0f;
+    Engine::Screen::SetSize(SCREEN_WIDTH, 1920);
+    TouchBeside();
+    Move(SCREEN_WIDTH / 4.0f, 0.0f);
+    Step(10);
+    EXPECT_NEAR(Turned(HOME_YAW, Yaw()), 90.0f, 0.1f) << "the next drag orbits as usual";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CameraRotateUnusableTest,
+    testing::Values(UnusableOrbitCase{"NaNRate", std::numeric_limits<float>::quiet_NaN(), SCREEN_WIDTH, 100.0f},
+                    UnusableOrbitCase{"InfiniteRate", std::numeric_limits<float>::infinity(), SCREEN_WIDTH, 100.0f},
+                    UnusableOrbitCase{"MinusInfiniteRate", -std::numeric_limits<float>::infinity(), SCREEN_WIDTH,
+                                      100.0f},
+                    UnusableOrbitCase{"HugeMoveOnATinyScreen", 1.0f, 1, 3.0e38f}),
+    [](const testing::TestParamInfo<UnusableOrbitCase>& info) { return info.param.name; });
 
 TEST_F(CameraRotateTest, AfterCompletionTheRigKeepsItsOrientationAndIgnoresTouches)
 {

@@ -142,6 +142,22 @@ TEST_F(LongPressGaugeTest, AnyDirectionChangeEmptiesItForTheRestOfTheDrag)
     EXPECT_FALSE(gauge->IsMeasuringPressTime());
 }
 
+TEST_F(LongPressGaugeTest, HidingItStopsThePressItTimesAndEmptiesIt)
+{
+    gauge->OnBlockTouch(sticker);
+    app->StepFrames(32);
+    ExpectFill(0.25f, "after 0.5 s");
+    Engine::SceneObject& canvas = *scene.FindRoot("Canvas");
+    canvas.SetActive(false); // the screen it is on is hidden
+    EXPECT_FALSE(gauge->IsMeasuringPressTime());
+    ExpectFill(0.0f, "emptied when hidden");
+    app->StepFrames(10);
+    canvas.SetActive(true);
+    app->StepFrames(10);
+    EXPECT_FALSE(gauge->IsMeasuringPressTime());
+    ExpectFill(0.0f, "shown again empty, not timing");
+}
+
 TEST(IndicatorsTest, ShowTheMemberNamesOfModesAndDirections)
 {
     Engine::Scene scene;
