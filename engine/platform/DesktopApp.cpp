@@ -107,7 +107,9 @@ int DesktopApp::Run()
         return 1;
     }
     const glm::ivec2 size = options.SizeOr(AppOptions::DefaultWindowSize);
-    if (const GLFWvidmode* mode = glfwGetPrimaryMonitor() != nullptr ? glfwGetVideoMode(glfwGetPrimaryMonitor()) : nullptr) {
+    GLFWmonitor* const monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* const mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    if (mode != nullptr) {
         if (const std::string problem = SizeOverLimit(size, {mode->width, mode->height}, "the screen");
             !problem.empty()) {
             Logger::Default().Notice(problem, LogType::Error);
