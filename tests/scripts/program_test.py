@@ -8,15 +8,36 @@ import subprocess
 import unittest
 
 PROGRAM = os.environ.get("GLIMMET_PROGRAM", "")
-XVFB_RUN = shutil.which("xvfb-run")
+XVFB = shutil.which("Xvfb")
 NOTICE = "No sound device found; the game plays silently."
 
 
+class Screen:
+    """An Xvfb screen of the given size for as long as it lives; display is
+    its DISPLAY value."""
+
+    def __init__(self, size):
+        read, write = os.pipe()
+        self.process = subprocess.Popen([XVFB, "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+                                        pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            self.display = ":" + numbers.readline().strip()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 def run(arguments, screen=None):
-    command = [PROGRAM, *arguments]
+    environment = dict(os.environ)
+    environment.pop("DISPLAY", None)
     if screen is not None:
-        command = [XVFB_RUN, "-a", "-s", f"-screen 0 {screen}x24", *command]
-    return subprocess.run(command, capture_output=True, text=True, timeout=60)
+        environment["DISPLAY"] = screen.display
+        # In the sanitizer build: the X and GL drivers a real window loads
+        # keep allocations past exit, which are not the program's.
+        environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, timeout=60, env=environment)
 
 
 @unittest.skipUnless(PROGRAM, "GLIMMET_PROGRAM names the program")
@@ -42,23 +63,32 @@ class ProgramTest(unittest.TestCase):
                 self.assertTrue(lines[1].startswith(("usage: glimmet", "options: ")), lines)
                 self.assertEqual(len(lines), 2, lines)
 
-    @unittest.skipUnless(XVFB_RUN, "needs xvfb-run")
+    @classmethod
+    def setUpClass(cls):
+        cls.screen = Screen("720x1280") if XVFB else None
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.screen is not None:
+            cls.screen.close()
+
+    @unittest.skipUnless(XVFB, "needs Xvfb")
     def test_refuses_a_window_larger_than_the_screen(self):
         for size in ["721x1280", "720x1281", "4000x4000"]:
             with self.subTest(size=size):
-                result = run(["--size", size, "--frames", "1"], screen="720x1280")
+                result = run(["--size", size, "--frames", "1"], screen=self.screen)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(f"a {size} window is larger than the screen (720x1280)", result.stderr)
                 self.assertEqual(len([line for line in result.stderr.splitlines() if "error" in line]), 1,
                                  result.stderr)
-        fits = run(["--size", "720x1280", "--frames", "2"], screen="720x1280")
+        fits = run(["--size", "720x1280", "--frames", "2"], screen=self.screen)
         self.assertEqual(fits.returncode, 0, fits.stderr)
 
-    @unittest.skipUnless(XVFB_RUN, "needs xvfb-run")
+    @unittest.skipUnless(XVFB, "needs Xvfb")
     def test_without_a_sound_card_one_notice_says_the_game_plays_silently(self):
         if os.path.exists("/dev/snd"):
             self.skipTest("this machine has a sound card")
-        result = run(["--frames", "2"], screen="720x1280")
+        result = run(["--frames", "2"], screen=self.screen)
         self.assertEqual(result.returncode, 0, result.stderr)
         about_sound = [line for line in result.stderr.splitlines() if re.search(r"sound|ALSA|AL lib|audio", line, re.I)]
         self.assertEqual(about_sound, [NOTICE])
