@@ -30,7 +30,7 @@ bool AudioOutput::SetDevice(std::unique_ptr<AudioDevice> newDevice)
         device = std::move(newDevice);
         return true;
     }
-    Logger::Default().LogError("audio: the sound output did not open; playing silently");
+    Logger::Default().Notice("No sound device found; the game plays silently.");
     device = std::make_unique<NullAudioDevice>();
     device->Open(mixer);
     return false;

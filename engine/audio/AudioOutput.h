@@ -24,8 +24,9 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Closes the current device and opens this one. When it cannot open, the
-    // failure is logged and a NullAudioDevice is used instead; returns
+    // Closes the current device and opens this one. When it cannot open, one
+    // notice says the game plays silently (log switch or not) and a
+    // NullAudioDevice is used instead; returns
     // whether the given device opened. nullptr leaves no device at all.
     bool SetDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice* Device() const { return device.get(); }

@@ -26,11 +26,17 @@ Logger::Sink Logger::SetSink(Sink newSink)
     return old;
 }
 
+void Logger::Notice(std::string_view text, LogType type) { Emit(type, text); }
+
 void Logger::Write(LogType type, std::string_view text)
 {
-    if (!enabled) {
-        return;
+    if (enabled) {
+        Emit(type, text);
     }
+}
+
+void Logger::Emit(LogType type, std::string_view text)
+{
     if (sink) {
         sink(LogEntry{type, std::string(text)});
         return;

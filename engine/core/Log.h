@@ -33,12 +33,16 @@ public:
     void LogError(std::string_view text);
     void LogException(const std::exception& error);
     void LogException(std::string_view what);
+    // What the person running the program must see whatever the switch:
+    // why the game plays silently (a message), why it cannot run (an error).
+    void Notice(std::string_view text, LogType type = LogType::Message);
 
     // Replaces the sink; an empty sink restores stderr. Returns the old one.
     Sink SetSink(Sink sink);
 
 private:
     void Write(LogType type, std::string_view text);
+    void Emit(LogType type, std::string_view text);
 
     bool enabled = true;
     Sink sink;

@@ -1,6 +1,9 @@
 #include "engine/platform/AppOptions.h"
 
-#include <charconv>
+#include "engine/platform/WholeNumberArgument.h"
+
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -8,15 +11,9 @@ namespace Engine {
 
 namespace {
 
-int ParsePositive(std::string_view text, std::string_view what)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
-        throw std::invalid_argument(std::string(what) + " needs a positive whole number, not '" + std::string(text) + "'");
-    }
-    return value;
-}
+// The largest side --size takes; the desktop app also checks it against
+// the screen and GL's limits once it can ask them.
+constexpr std::int64_t MaxSide = 16384;
 
 glm::ivec2 ParseSize(std::string_view text)
 {
@@ -24,7 +21,8 @@ glm::ivec2 ParseSize(std::string_view text)
     if (x == std::string_view::npos) {
         throw std::invalid_argument("--size needs WIDTHxHEIGHT, not '" + std::string(text) + "'");
     }
-    return {ParsePositive(text.substr(0, x), "--size"), ParsePositive(text.substr(x + 1), "--size")};
+    return {static_cast<int>(WholeNumberArgument("--size", text.substr(0, x), 1, MaxSide)),
+            static_cast<int>(WholeNumberArgument("--size", text.substr(x + 1), 1, MaxSide))};
 }
 
 } // namespace
@@ -43,7 +41,7 @@ AppOptions AppOptions::Parse(std::span<const std::string_view> arguments)
         if (argument == "--size") {
             options.size = ParseSize(value());
         } else if (argument == "--frames") {
-            options.frames = ParsePositive(value(), "--frames");
+            options.frames = static_cast<int>(WholeNumberArgument("--frames", value(), 1, std::numeric_limits<int>::max()));
         } else if (argument == "--screenshot") {
             options.screenshot = std::string(value());
         } else if (argument == "--offscreen") {

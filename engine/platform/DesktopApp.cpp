@@ -11,8 +11,10 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace Engine {
@@ -57,6 +59,28 @@ void OnKey(GLFWwindow* /*window*/, int key, int /*scancode*/, int action, int /*
     }
 }
 
+// Why a window of `size` pixels cannot be drawn within `limit` (named by
+// `what`), or an empty text when it can.
+std::string SizeOverLimit(glm::ivec2 size, glm::ivec2 limit, const std::string& what)
+{
+    if (size.x <= limit.x && size.y <= limit.y) {
+        return {};
+    }
+    return "DesktopApp: a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " window is larger than " +
+           what + " (" + std::to_string(limit.x) + "x" + std::to_string(limit.y) + "); choose a smaller --size";
+}
+
+// The largest surface the current GL context draws: its viewport and its
+// renderbuffers (the multisampled frame) both have to hold it.
+glm::ivec2 GlSurfaceLimit()
+{
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    return {std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer)};
+}
+
 // GLFW for the length of a run.
 struct GlfwSession {
     bool ok = glfwInit() == GLFW_TRUE;
@@ -77,11 +101,21 @@ int DesktopApp::Run()
     glfwSetErrorCallback(LogGlfwError);
     GlfwSession glfw;
     if (!glfw.ok) {
-        Logger::Default().LogError("DesktopApp: no display to open a window on (is DISPLAY set? "
-                                   "--offscreen draws without one)");
+        Logger::Default().Notice("DesktopApp: no display to open a window on (is DISPLAY set? "
+                                 "--offscreen draws without one)",
+                                 LogType::Error);
         return 1;
     }
     const glm::ivec2 size = options.SizeOr(AppOptions::DefaultWindowSize);
+    GLFWmonitor* const monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* const mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    if (mode != nullptr) {
+        if (const std::string problem = SizeOverLimit(size, {mode->width, mode->height}, "the screen");
+            !problem.empty()) {
+            Logger::Default().Notice(problem, LogType::Error);
+            return 1;
+        }
+    }
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
@@ -90,10 +124,15 @@ int DesktopApp::Run()
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     GLFWwindow* window = glfwCreateWindow(size.x, size.y, options.title.c_str(), nullptr, nullptr);
     if (window == nullptr) {
-        Logger::Default().LogError("DesktopApp: cannot open a window with OpenGL 3.3 core");
+        Logger::Default().Notice("DesktopApp: cannot open a window with OpenGL 3.3 core", LogType::Error);
         return 1;
     }
     glfwMakeContextCurrent(window);
+    if (const std::string problem = SizeOverLimit(size, GlSurfaceLimit(), "OpenGL draws"); !problem.empty()) {
+        Logger::Default().Notice(problem, LogType::Error);
+        glfwDestroyWindow(window);
+        return 1;
+    }
     glfwSwapInterval(1);
     glfwSetMouseButtonCallback(window, OnMouseButton);
     glfwSetCursorPosCallback(window, OnCursorMove);
@@ -126,7 +165,7 @@ int DesktopApp::Run()
                 }
             }
         } catch (const std::exception& error) {
-            Logger::Default().LogError(std::string("DesktopApp: ") + error.what());
+            Logger::Default().Notice(std::string("DesktopApp: ") + error.what(), LogType::Error);
             exitCode = 1;
         }
         AudioOutput::Default().SetDevice(nullptr);

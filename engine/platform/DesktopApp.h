@@ -21,7 +21,9 @@ public:
     DesktopApp(Scene& scene, AppOptions options);
 
     // Until the window is closed or the frame limit is reached; then the
-    // screenshot, if asked for. 1 when there is no display or no GL 3.3.
+    // screenshot, if asked for. 1 when there is no display or no GL 3.3, or
+    // when the window would be larger than the screen or than GL draws
+    // (its viewport and renderbuffer limits): one line says which.
     int Run() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/platform/QuietStderr.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -35,11 +36,16 @@ bool OpenAlDevice::Open(Mixer& mixer)
     Close();
     auto opened = std::make_unique<State>();
     opened->mixer = &mixer;
-    opened->device = alcOpenDevice(nullptr);
-    if (opened->device == nullptr) {
-        return false;
+    {
+        // Without a sound card the libraries below list every device they
+        // tried; the caller's one notice says what it means for the game.
+        QuietStderr quiet;
+        opened->device = alcOpenDevice(nullptr);
+        if (opened->device == nullptr) {
+            return false;
+        }
+        opened->context = alcCreateContext(opened->device, nullptr);
     }
-    opened->context = alcCreateContext(opened->device, nullptr);
     if (opened->context == nullptr || alcMakeContextCurrent(opened->context) != ALC_TRUE) {
         if (opened->context != nullptr) {
             alcDestroyContext(opened->context);

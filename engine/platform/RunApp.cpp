@@ -74,7 +74,7 @@ int RunApp(int argc, char** argv, const std::function<void(Scene&)>& buildScene)
     try {
         buildScene(*scene);
     } catch (const std::exception& error) {
-        Logger::Default().LogError(std::string("the scene cannot be built: ") + error.what());
+        Logger::Default().Notice(std::string("the scene cannot be built: ") + error.what(), LogType::Error);
         return 1;
     }
 
@@ -93,7 +93,7 @@ int RunApp(int argc, char** argv, const std::function<void(Scene&)>& buildScene)
             OffscreenApp app(*scene, options);
             return app.Run();
         } catch (const std::exception& error) {
-            Logger::Default().LogError(std::string("cannot draw off-screen: ") + error.what());
+            Logger::Default().Notice(std::string("cannot draw off-screen: ") + error.what(), LogType::Error);
             return 1;
         }
     }

@@ -257,7 +257,8 @@ void RotateController::LongPressStep()
 
 DragDirection RotateController::DirectionOfName(std::string_view colliderName)
 {
-    const std::size_t index = DIRECTION_NAMES.find(colliderName);
+    // One letter exactly: find would also place "", "UD" or "LR" in "UDLR".
+    const std::size_t index = colliderName.size() == 1 ? DIRECTION_NAMES.find(colliderName) : std::string_view::npos;
     if (index == std::string_view::npos) {
         return DragDirection::None;
     }

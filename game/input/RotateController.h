@@ -100,7 +100,8 @@ public:
     float PressTime() const { return pressTime; }
     bool MeasuringPressTime() const { return IsMeasuringPressTime; }
 
-    // The direction a collider's name stands for.
+    // The direction a collider's name stands for: one of the letters of
+    // DIRECTION_NAMES, alone; None for any other name.
     static DragDirection DirectionOfName(std::string_view colliderName);
 
     // The member name of a mode: "None", "Idle", "SelectDirection",

@@ -22,6 +22,8 @@
 #include "game/scene/TouchValues.h"
 #include "game/scene/UiCanvasBuilder.h"
 
+#include "engine/core/Log.h"
+
 #include <cstddef>
 
 namespace Glimmet {
@@ -30,6 +32,9 @@ GameSceneBuilder::GameSceneBuilder(GameSceneOptions options) : options(options) 
 
 GameSceneObjects GameSceneBuilder::Build(Engine::Scene& scene) const
 {
+    // The log switch holds from here, not only from the scene controller's
+    // start step: the cubes and their buffers log while they wake, before it.
+    Engine::Logger::Default().SetEnabled(options.debugLog);
     GameSceneObjects built;
     BuildSettings(scene, built);
     built.sounds = AudioBuilder::Build(scene);

@@ -15,8 +15,9 @@ struct GameSceneOptions {
     CubeType cubeType = CubeValues::INITIAL_CUBE_TYPE;
     // Whether the colour symbols on the stickers show (ShowFaceNumber).
     bool showFaceSymbols = false;
-    // The scene controller's log switch: on in debug builds, off in
-    // release builds; tests that read the log keep it on.
+    // The engine's log switch, set as the build begins and held by the scene
+    // controller: on in debug builds, off in release builds (the program's
+    // --log turns it on); tests that read the log keep it on.
     bool debugLog = ScreenValues::DEBUG_LOG;
 };
 

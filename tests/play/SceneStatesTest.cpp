@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,6 +109,31 @@ TEST_F(SceneStatesTest, TheControllersLogSwitchRulesWhatTheGameLogsFromItsStartS
         log.Clear();
         ChangeState(Glimmet::SceneGame::Instance());
         EXPECT_EQ(log.Entries().empty(), !debugLog) << "debugLog " << debugLog;
+        Engine::Logger::Default().SetEnabled(true);
+        TearDown();
+    }
+}
+
+// The switch holds from the start of the build: with it off the cubes wake
+// and load without a word (no size, no block grid), with it on their dumps
+// are there.
+TEST_F(SceneStatesTest, TheLogSwitchHoldsBeforeAnyPartOfTheSceneWakes)
+{
+    for (const bool debugLog : {false, true}) {
+        scene = std::make_unique<Engine::Scene>();
+        log.Clear();
+        Open(debugLog);
+        app->Step();
+        const std::vector<std::string> messages = log.Texts(Engine::LogType::Message);
+        const auto logged = [&](const std::string& text) {
+            return std::find(messages.begin(), messages.end(), text) != messages.end();
+        };
+        EXPECT_EQ(logged("3"), debugLog) << "the 3x3x3's size; debugLog " << debugLog;
+        EXPECT_EQ(logged("000 000 000   000 000 000   000 000 000   "), debugLog)
+            << "the 3x3x3's block grid; debugLog " << debugLog;
+        if (!debugLog) {
+            EXPECT_EQ(messages, std::vector<std::string>{});
+        }
         Engine::Logger::Default().SetEnabled(true);
         TearDown();
     }

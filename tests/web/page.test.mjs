@@ -291,16 +291,21 @@ test('a font that does not arrive is logged, and the page says so on screen with
 
 test('without Web Audio the game runs silently', async () => {
   const errors = [];
+  const lines = [];
   const { context, page } = await open(phone, {
     errors,
-    prepare: (page) =>
-      page.addInitScript(() => {
+    prepare: (page) => {
+      page.on('console', (message) => lines.push(message.text()));
+      return page.addInitScript(() => {
         delete window.AudioContext;
-      }),
+      });
+    },
   });
   await frames(page, 3);
   assert.equal(await page.evaluate(() => window.glimmet.audioState()), 'none');
-  assert.ok(errors.some((text) => /sound output did not open/.test(text)), `errors: ${errors}`);
+  // One notice, not an error.
+  assert.deepEqual(lines.filter((text) => /sound/i.test(text)), ['No sound device found; the game plays silently.']);
+  assert.ok(!errors.some((text) => /sound/i.test(text)), `errors: ${errors}`);
   await context.close();
 });
 

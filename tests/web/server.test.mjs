@@ -69,9 +69,18 @@ test('listens on 127.0.0.1 unless told otherwise', () => {
 
 test('serves nothing from outside its folder and lists no folder', async () => {
   assert.equal((await get(jail.url, '/index.html')).body, '<p>inside</p>');
-  for (const path of ['/../secret.txt', '/%2e%2e/secret.txt', '/sub/../../secret.txt', '/link.txt', '/sub/', '/missing']) {
+  // A path above the folder cannot be read (400); a link out of it, a folder and a missing file are not there (404).
+  const cases = [
+    ['/../secret.txt', 400],
+    ['/%2e%2e/secret.txt', 400],
+    ['/sub/../../secret.txt', 400],
+    ['/link.txt', 404],
+    ['/sub/', 404],
+    ['/missing', 404],
+  ];
+  for (const [path, status] of cases) {
     const answer = await get(jail.url, path);
-    assert.equal(answer.status, 404, `${path} answered ${answer.status}`);
+    assert.equal(answer.status, status, `${path} answered ${answer.status}`);
     assert.ok(!answer.body.includes('not to be served'), path);
   }
   assert.ok(sandbox);

@@ -89,10 +89,14 @@ public:
 TEST_F(AudioSourceTest, ADeviceThatDoesNotOpenFallsBackToTheNullDevice)
 {
     Engine::LogCapture capture;
+    // A release build's log is off: the player still hears why there is no sound, once, as a notice.
+    Engine::Logger::Default().SetEnabled(false);
     EXPECT_FALSE(output.SetDevice(std::make_unique<MissingDevice>()));
     auto* fallback = dynamic_cast<NullAudioDevice*>(output.Device());
     ASSERT_NE(fallback, nullptr);
-    EXPECT_EQ(capture.Texts(Engine::LogType::Error).size(), 1u);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].type, Engine::LogType::Message);
+    EXPECT_EQ(capture.Entries()[0].text, "No sound device found; the game plays silently.");
 
     source.PlayOneShot(Tone("ok", 0.1f));
     output.Update(0.2f);

@@ -103,6 +103,19 @@ TEST(LogTest, CaptureSeesMessagesErrorsAndExceptionsWhileTheSwitchIsOn)
     EXPECT_FALSE(capture.Contains("dropped"));
 }
 
+TEST(LogTest, ANoticeIsWrittenWhateverTheSwitch)
+{
+    Engine::LogCapture capture;
+    for (const bool on : {true, false}) {
+        Logger::Default().SetEnabled(on);
+        Logger::Default().Notice(on ? "with the log on" : "with the log off");
+    }
+    ASSERT_EQ(capture.Entries().size(), 2u);
+    EXPECT_EQ(capture.Entries()[0].text, "with the log on");
+    EXPECT_EQ(capture.Entries()[1].text, "with the log off");
+    EXPECT_EQ(capture.Entries()[1].type, LogType::Message);
+}
+
 TEST(LogTest, CaptureRestoresTheSwitchWhenItEnds)
 {
     {

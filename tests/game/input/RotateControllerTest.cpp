@@ -484,6 +484,9 @@ TEST(RotateControllerNameTest, ADirectionIsTheNamesPositionInUDLR)
         {"U", DragDirection::Up},          {"D", DragDirection::Down},  {"L", DragDirection::Left},
         {"R", DragDirection::Right},       {"Center", DragDirection::None}, {"Face012", DragDirection::None},
         {"u", DragDirection::None},        {"UDLRX", DragDirection::None},
+        // Pieces of "UDLR" longer or shorter than one letter name no direction.
+        {"", DragDirection::None},         {"UD", DragDirection::None}, {"LR", DragDirection::None},
+        {"UDLR", DragDirection::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RotateController::DirectionOfName(c.name), c.direction) << c.name;

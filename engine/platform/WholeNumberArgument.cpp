@@ -1,0 +1,47 @@
+#include "engine/platform/WholeNumberArgument.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+// The value as the message shows it: control bytes as \xNN, so that a
+// terminal prints the refusal as it is and a NUL does not cut it short.
+std::string Shown(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += "\\x";
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+std::int64_t WholeNumberArgument(std::string_view flag, std::string_view text, std::int64_t lowest,
+                                 std::int64_t highest)
+{
+    std::int64_t value = 0;
+    const char* const end = text.data() + text.size();
+    // from_chars takes no '+' and no spaces; the range check below refuses
+    // a '-' where negative numbers are not allowed.
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < lowest || value > highest) {
+        throw std::invalid_argument(std::string(flag) + " needs a whole number from " + std::to_string(lowest) +
+                                    " to " + std::to_string(highest) + ", not '" + Shown(text) + "'");
+    }
+    return value;
+}
+
+} // namespace Engine
