@@ -27,8 +27,26 @@ constexpr int LargestPage = 4096;
 
 // The most ems a glyph's box may span: real glyphs stay within about one.
 constexpr float MaxGlyphEms = 4.0f;
+// Pixel visits (FieldCost) one font's bake may take at a bake size of 64
+// (more for larger sizes): about thirty times what the shipped UI font takes.
+constexpr double MaxBakeWork = 5e7;
 
 bool IsSurrogate(char32_t codePoint) { return codePoint >= 0xD800 && codePoint <= 0xDFFF; }
+
+// The work of a glyph's distance field: the pixels near each segment, and
+// each row's crossings of every segment.
+double FieldCost(const std::vector<GlyphOutline::Segment>& segments, glm::ivec2 size, float reach)
+{
+    double cost = static_cast<double>(segments.size()) * size.y;
+    for (const GlyphOutline::Segment& segment : segments) {
+        const glm::vec2 low = glm::max(glm::min(segment.from, segment.to) - reach, glm::vec2(0.0f));
+        const glm::vec2 high = glm::min(glm::max(segment.from, segment.to) + reach, glm::vec2(size));
+        if (high.x > low.x && high.y > low.y) {
+            cost += static_cast<double>(high.x - low.x + 1.0f) * static_cast<double>(high.y - low.y + 1.0f);
+        }
+    }
+    return cost;
+}
 
 std::string CodePointName(char32_t codePoint)
 {
@@ -146,7 +164,11 @@ std::shared_ptr<const FontAtlas> FontAtlas::BuiltIn()
         atlas->bakeSize = options.bakeSize;
         atlas->valuePerPixel = static_cast<float>(OnEdge) / static_cast<float>(options.spread);
         std::vector<Baked> baked;
+        const auto lowerCase = [](char32_t c) { return c >= U'a' && c <= U'z'; };
         for (char32_t codePoint : BuiltInGlyphs::CodePoints()) {
+            if (lowerCase(codePoint)) {
+                continue; // drawn as the capital, which shares its picture
+            }
             std::optional<BuiltInGlyphs::Picture> picture = BuiltInGlyphs::Draw(
                 codePoint, options.bakeSize, options.spread, static_cast<float>(OnEdge), atlas->valuePerPixel);
             Glyph glyph;
@@ -162,6 +184,9 @@ std::shared_ptr<const FontAtlas> FontAtlas::BuiltIn()
         }
         atlas->tabularDigits = true; // the built-in digits share one advance already
         atlas->PackPage(baked);
+        for (char32_t codePoint = U'a'; codePoint <= U'z'; ++codePoint) {
+            atlas->glyphs.emplace(codePoint, atlas->glyphs.at(codePoint - (U'a' - U'A')));
+        }
         return atlas;
     }();
     return shared;
@@ -192,6 +217,9 @@ std::string FontAtlas::Bake(const FontAtlasOptions& options, const FontValidator
     valuePerPixel = static_cast<float>(OnEdge) / static_cast<float>(options.spread);
     const float scale = emScale * bakeSize;
 
+    // Damaged outlines can be valid yet absurdly dense: the bake has a
+    // budget of work, many times what a full Latin font needs.
+    double work = MaxBakeWork * std::max(1.0, std::pow(static_cast<double>(bakeSize) / 64.0, 2.0));
     std::vector<Baked> baked;
     for (const auto& [first, last] : options.ranges) {
         for (char32_t codePoint = first; codePoint <= last && codePoint <= 0x10FFFF; ++codePoint) {
@@ -211,7 +239,7 @@ std::string FontAtlas::Bake(const FontAtlasOptions& options, const FontValidator
             glyph.index = index;
             stbtt_GetGlyphHMetrics(info.get(), index, &advance, &bearing);
             glyph.advance = static_cast<float>(advance) * emScale;
-            std::optional<std::vector<std::uint8_t>> pixels = DistanceFieldOf(index, scale, options.spread, glyph);
+            std::optional<std::vector<std::uint8_t>> pixels = DistanceFieldOf(index, scale, options.spread, glyph, work);
             if (!pixels.has_value()) {
                 return "the glyph for " + CodePointName(codePoint) + " is too large or too complex";
             }
@@ -275,8 +303,8 @@ void FontAtlas::MakeDigitsTabular()
     tabularDigits = true;
 }
 
-std::optional<std::vector<std::uint8_t>> FontAtlas::DistanceFieldOf(int index, float scale, int spread,
-                                                                    Glyph& glyph) const
+std::optional<std::vector<std::uint8_t>> FontAtlas::DistanceFieldOf(int index, float scale, int spread, Glyph& glyph,
+                                                                    double& work) const
 {
     // stb_truetype's own distance fields skip cubic curves, which is all
     // that CFF fonts (such as Inter's .otf) are made of, so the field is
@@ -329,6 +357,10 @@ std::optional<std::vector<std::uint8_t>> FontAtlas::DistanceFieldOf(int index, f
     glyph.pixelSize = size;
     glyph.boxSize = glm::vec2(size) / bakeSize;
     glyph.boxMin = glm::vec2(left, top - static_cast<float>(size.y)) / bakeSize;
+    work -= FieldCost(outline.Segments(), size, static_cast<float>(spread));
+    if (work < 0.0) {
+        return std::nullopt;
+    }
     return DistanceField::Compute(outline.Segments(), size, static_cast<float>(spread), OnEdge, valuePerPixel);
 }
 

@@ -129,8 +129,10 @@ private:
     bool PackPage(const std::vector<Baked>& baked);
     // The glyph's distance field (empty for a blank glyph), filling in
     // where the glyph's picture lies; nothing when the glyph is too large
-    // or has too many points to bake.
-    std::optional<std::vector<std::uint8_t>> DistanceFieldOf(int index, float scale, int spread, Glyph& glyph) const;
+    // or has too many points to bake, or when it would take more than the
+    // `work` left (which it takes from).
+    std::optional<std::vector<std::uint8_t>> DistanceFieldOf(int index, float scale, int spread, Glyph& glyph,
+                                                             double& work) const;
 
     std::vector<unsigned char> bytes;
     std::unique_ptr<stbtt_fontinfo> info;

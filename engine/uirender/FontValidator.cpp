@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace Engine {
@@ -103,9 +104,13 @@ struct CffDict {
         int op = 0;
         std::array<std::int64_t, 2> operands{};
         int count = 0;
+        // stb_truetype reads a real as a 0 and then its digits as further
+        // integers: its operands would not be the ones read here.
+        bool hasReal = false;
     };
     std::vector<Entry> entries;
 
+    // The first entry of the operator, as stb_truetype takes it.
     const Entry* Find(int op) const
     {
         for (const Entry& entry : entries) {
@@ -114,6 +119,17 @@ struct CffDict {
             }
         }
         return nullptr;
+    }
+
+    // Whether an operator that locates data has a real among its operands.
+    bool LocatesWithReals(std::initializer_list<int> ops) const
+    {
+        for (int op : ops) {
+            if (const Entry* entry = Find(op); entry != nullptr && entry->hasReal) {
+                return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -150,6 +166,7 @@ bool ReadDict(const Bytes& bytes, std::size_t at, std::size_t length, CffDict& d
                 }
             }
             value = 0;
+            entry.hasReal = true;
         } else if (b0 <= 21) {
             entry.op = static_cast<int>(b0);
             if (b0 == 12) {
@@ -494,8 +511,10 @@ std::string FontValidator::CheckPairPositioning(std::size_t table, std::size_t e
         return {}; // value formats stb_truetype skips
     }
     if (format == 1) {
+        // stb_truetype follows a covered glyph's pair set offset before it
+        // checks the glyph has one: every covered glyph must.
         const std::size_t pairSets = bytes.U16(table + 8);
-        if (!Fits(table + 10, 2 * std::max(pairSets, covered), end)) {
+        if (covered > pairSets || !Fits(table + 10, 2 * pairSets, end)) {
             return outside;
         }
         for (std::size_t p = 0; p < pairSets; ++p) {
@@ -684,7 +703,8 @@ std::string FontValidator::CheckCff() const
         return "CFF subroutines are not supported";
     }
     CffDict top;
-    if (!ReadDict(bytes, topDicts.elements[0].first, topDicts.elements[0].second, top)) {
+    if (!ReadDict(bytes, topDicts.elements[0].first, topDicts.elements[0].second, top) ||
+        top.LocatesWithReals({17, 18})) {
         return "the CFF top dictionary is malformed";
     }
     if (const CffDict::Entry* type = top.Find(0x100 | 6); type != nullptr && type->count > 0 && type->operands[0] != 2) {
@@ -701,7 +721,8 @@ std::string FontValidator::CheckCff() const
                 return "the CFF private dictionary lies outside the table";
             }
             CffDict privateEntries;
-            if (!ReadDict(bytes, base + std::size_t(offset), std::size_t(size), privateEntries)) {
+            if (!ReadDict(bytes, base + std::size_t(offset), std::size_t(size), privateEntries) ||
+                privateEntries.LocatesWithReals({19})) {
                 return "the CFF private dictionary is malformed";
             }
             if (const CffDict::Entry* subrs = privateEntries.Find(19);
