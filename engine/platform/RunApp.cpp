@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Assets.h"
-#include "engine/ui/FixedWidthFont.h"
 #include "engine/uirender/CanvasRenderer.h"
 #include "engine/uirender/FontAtlas.h"
 #include "engine/uirender/SpriteAtlas.h"
@@ -27,9 +26,9 @@ namespace Engine {
 
 namespace {
 
-// One of the fonts the build ships, or the fixed-width stand-in (logged)
-// when it is missing or broken: the game still runs, its text laid out
-// but not drawn.
+// One of the fonts the build ships, or the built-in glyphs (with one line
+// logged naming the file and what is wrong) when it is missing or broken:
+// the game still runs and its texts and icons stay readable.
 std::shared_ptr<const Font> LoadFont(std::string_view relative)
 {
     std::optional<std::vector<unsigned char>> bytes = Assets::Read(relative);
@@ -41,8 +40,8 @@ std::shared_ptr<const Font> LoadFont(std::string_view relative)
         }
         problem = result.error;
     }
-    Logger::Default().LogError("font '" + Assets::Path(relative) + "': " + problem + "; using the fixed-width stand-in");
-    return FixedWidthFont::Default();
+    Logger::Default().LogError("font '" + Assets::Path(relative) + "': " + problem + "; using the built-in glyphs");
+    return FontAtlas::BuiltIn();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ class SpriteAtlas;
 class CanvasRenderer {
 public:
     // What the canvases are drawn with. Any font may be given; fonts that
-    // are not a FontAtlas (the fixed-width stand-in) draw no glyphs.
+    // are not a FontAtlas (such as the fixed-width layout font) draw no glyphs.
     struct Resources {
         std::shared_ptr<const SpriteAtlas> sprites;
         std::shared_ptr<const Font> textFont;
@@ -30,7 +30,7 @@ public:
     };
 
     // The shared sprite atlas and the two fonts read from these files, each
-    // falling back to the fixed-width stand-in (with an error logged) when
+    // falling back to the built-in glyphs (with an error logged) when
     // its file cannot be loaded.
     static Resources LoadResources(const std::string& textFontPath, const std::string& iconFontPath);
 

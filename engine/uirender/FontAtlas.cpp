@@ -1,8 +1,9 @@
 #include "engine/uirender/FontAtlas.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/FixedWidthFont.h"
+#include "engine/uirender/BuiltInGlyphs.h"
 #include "engine/uirender/DistanceField.h"
+#include "engine/uirender/FontValidator.h"
 #include "engine/uirender/GlyphOutline.h"
 
 #include <stb_rect_pack.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <cstdio>
 #include <optional>
+#include <span>
 
 namespace Engine {
 
@@ -23,46 +25,35 @@ namespace {
 constexpr unsigned char OnEdge = 128;
 constexpr int LargestPage = 4096;
 
-std::uint32_t ReadU32(const std::vector<unsigned char>& data, std::size_t at)
-{
-    return (std::uint32_t{data[at]} << 24) | (std::uint32_t{data[at + 1]} << 16) | (std::uint32_t{data[at + 2]} << 8) |
-           std::uint32_t{data[at + 3]};
-}
-
-std::uint16_t ReadU16(const std::vector<unsigned char>& data, std::size_t at)
-{
-    return static_cast<std::uint16_t>((data[at] << 8) | data[at + 1]);
-}
-
-// stb_truetype trusts the file: it reads wherever the table directory
-// points. Checking that every table lies inside the file first turns a
-// truncated or mangled file into an error instead of a wild read.
-std::string CheckTables(const std::vector<unsigned char>& data)
-{
-    if (data.size() < 12) {
-        return "too short to be a font";
-    }
-    const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
-    if (offset < 0 || static_cast<std::size_t>(offset) + 12 > data.size()) {
-        return "not a TrueType or OpenType font";
-    }
-    const std::size_t directory = static_cast<std::size_t>(offset);
-    const std::size_t tableCount = ReadU16(data, directory + 4);
-    if (directory + 12 + tableCount * 16 > data.size()) {
-        return "the table directory is cut off";
-    }
-    for (std::size_t i = 0; i < tableCount; ++i) {
-        const std::size_t record = directory + 12 + i * 16;
-        const std::uint64_t start = ReadU32(data, record + 8);
-        const std::uint64_t length = ReadU32(data, record + 12);
-        if (start + length > data.size()) {
-            return "a table lies outside the file (truncated?)";
-        }
-    }
-    return {};
-}
+// The most ems a glyph's box may span: real glyphs stay within about one.
+constexpr float MaxGlyphEms = 4.0f;
+// Pixel visits (FieldCost) one font's bake may take at a bake size of 64
+// (more for larger sizes): about thirty times what the shipped UI font takes.
+constexpr double MaxBakeWork = 5e7;
 
 bool IsSurrogate(char32_t codePoint) { return codePoint >= 0xD800 && codePoint <= 0xDFFF; }
+
+// The work of a glyph's distance field: the pixels near each segment, and
+// each row's crossings of every segment.
+double FieldCost(const std::vector<GlyphOutline::Segment>& segments, glm::ivec2 size, float reach)
+{
+    double cost = static_cast<double>(segments.size()) * size.y;
+    for (const GlyphOutline::Segment& segment : segments) {
+        const glm::vec2 low = glm::max(glm::min(segment.from, segment.to) - reach, glm::vec2(0.0f));
+        const glm::vec2 high = glm::min(glm::max(segment.from, segment.to) + reach, glm::vec2(size));
+        if (high.x > low.x && high.y > low.y) {
+            cost += static_cast<double>(high.x - low.x + 1.0f) * static_cast<double>(high.y - low.y + 1.0f);
+        }
+    }
+    return cost;
+}
+
+std::string CodePointName(char32_t codePoint)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
+}
 
 // Places the rectangles on the smallest page (doubling from 64 x 64, width
 // first) that holds them all; nothing when even the largest does not. No
@@ -130,16 +121,21 @@ FontAtlas::LoadResult FontAtlas::FromBytes(std::vector<unsigned char> bytes, con
     if (!(options.bakeSize >= 4.0f && options.bakeSize <= 512.0f) || options.spread < 1 || options.spread > 64) {
         return LoadResult{nullptr, "bake size or spread out of range"};
     }
-    if (std::string problem = CheckTables(bytes); !problem.empty()) {
-        return LoadResult{nullptr, problem};
-    }
     std::shared_ptr<FontAtlas> atlas(new FontAtlas());
     atlas->bytes = std::move(bytes);
-    const int offset = stbtt_GetFontOffsetForIndex(atlas->bytes.data(), 0);
-    if (stbtt_InitFont(atlas->info.get(), atlas->bytes.data(), offset) == 0) {
+    FontValidator validator(std::span<const std::uint8_t>(atlas->bytes.data(), atlas->bytes.size()));
+    if (std::string problem = validator.Check(); !problem.empty()) {
+        return LoadResult{nullptr, problem};
+    }
+    if (stbtt_InitFont(atlas->info.get(), atlas->bytes.data(), 0) == 0) {
         return LoadResult{nullptr, "the font lacks tables it needs (cmap, head, hhea, hmtx and outlines)"};
     }
-    if (std::string problem = atlas->Bake(options); !problem.empty()) {
+    if (validator.IsCff()) {
+        // stb_truetype bounds its CFF reads by a size of its own choosing,
+        // far past the file's end; the table's real length holds them in.
+        atlas->info->cff.size = static_cast<int>(validator.CffLength());
+    }
+    if (std::string problem = atlas->Bake(options, validator); !problem.empty()) {
         return LoadResult{nullptr, problem};
     }
     return LoadResult{std::move(atlas), {}};
@@ -151,11 +147,52 @@ std::shared_ptr<const Font> FontAtlas::LoadOrFallback(const std::string& path, c
     if (result.atlas != nullptr) {
         return result.atlas;
     }
-    Logger::Default().LogError("FontAtlas: " + result.error + "; using the fixed-width stand-in");
-    return FixedWidthFont::Default();
+    Logger::Default().LogError("FontAtlas: " + result.error + "; using the built-in glyphs");
+    return BuiltIn();
 }
 
-std::string FontAtlas::Bake(const FontAtlasOptions& options)
+std::shared_ptr<const FontAtlas> FontAtlas::BuiltIn()
+{
+    static const std::shared_ptr<const FontAtlas> shared = [] {
+        const FontAtlasOptions options;
+        std::shared_ptr<FontAtlas> atlas(new FontAtlas());
+        atlas->emScale = 1.0f;
+        atlas->ascent = BuiltInGlyphs::Ascent;
+        atlas->descent = BuiltInGlyphs::Descent;
+        atlas->lineHeight = BuiltInGlyphs::LineHeight;
+        atlas->fallbackAdvance = BuiltInGlyphs::MissingAdvance;
+        atlas->bakeSize = options.bakeSize;
+        atlas->valuePerPixel = static_cast<float>(OnEdge) / static_cast<float>(options.spread);
+        std::vector<Baked> baked;
+        const auto lowerCase = [](char32_t c) { return c >= U'a' && c <= U'z'; };
+        for (char32_t codePoint : BuiltInGlyphs::CodePoints()) {
+            if (lowerCase(codePoint)) {
+                continue; // drawn as the capital, which shares its picture
+            }
+            std::optional<BuiltInGlyphs::Picture> picture = BuiltInGlyphs::Draw(
+                codePoint, options.bakeSize, options.spread, static_cast<float>(OnEdge), atlas->valuePerPixel);
+            Glyph glyph;
+            glyph.advance = picture->advance;
+            glyph.drawable = picture->drawable;
+            glyph.boxMin = picture->boxMin;
+            glyph.boxSize = picture->boxSize;
+            glyph.pixelSize = picture->pixelSize;
+            atlas->glyphs.emplace(codePoint, glyph);
+            if (glyph.drawable) {
+                baked.push_back(Baked{codePoint, std::move(picture->pixels)});
+            }
+        }
+        atlas->tabularDigits = true; // the built-in digits share one advance already
+        atlas->PackPage(baked);
+        for (char32_t codePoint = U'a'; codePoint <= U'z'; ++codePoint) {
+            atlas->glyphs.emplace(codePoint, atlas->glyphs.at(codePoint - (U'a' - U'A')));
+        }
+        return atlas;
+    }();
+    return shared;
+}
+
+std::string FontAtlas::Bake(const FontAtlasOptions& options, const FontValidator& validator)
 {
     emScale = stbtt_ScaleForMappingEmToPixels(info.get(), 1.0f);
     if (!(emScale > 0.0f)) {
@@ -180,12 +217,10 @@ std::string FontAtlas::Bake(const FontAtlasOptions& options)
     valuePerPixel = static_cast<float>(OnEdge) / static_cast<float>(options.spread);
     const float scale = emScale * bakeSize;
 
-    struct Baked {
-        char32_t codePoint;
-        std::vector<std::uint8_t> pixels;
-    };
+    // Damaged outlines can be valid yet absurdly dense: the bake has a
+    // budget of work, many times what a full Latin font needs.
+    double work = MaxBakeWork * std::max(1.0, std::pow(static_cast<double>(bakeSize) / 64.0, 2.0));
     std::vector<Baked> baked;
-    std::vector<stbrp_rect> rects;
     for (const auto& [first, last] : options.ranges) {
         for (char32_t codePoint = first; codePoint <= last && codePoint <= 0x10FFFF; ++codePoint) {
             if (IsSurrogate(codePoint) || glyphs.contains(codePoint)) {
@@ -195,17 +230,21 @@ std::string FontAtlas::Bake(const FontAtlasOptions& options)
             if (index == 0) {
                 continue;
             }
+            // One damaged glyph means a damaged file: the whole font is
+            // refused rather than drawn with holes in its text.
+            if (!validator.GlyphIsSound(index)) {
+                return "the glyph for " + CodePointName(codePoint) + " is malformed";
+            }
             Glyph glyph;
             glyph.index = index;
             stbtt_GetGlyphHMetrics(info.get(), index, &advance, &bearing);
             glyph.advance = static_cast<float>(advance) * emScale;
-            if (std::vector<std::uint8_t> pixels = DistanceFieldOf(index, scale, options.spread, glyph); !pixels.empty()) {
-                baked.push_back(Baked{codePoint, std::move(pixels)});
-                stbrp_rect rect{};
-                rect.id = static_cast<int>(rects.size());
-                rect.w = glyph.pixelSize.x + 1; // a blank pixel between neighbours
-                rect.h = glyph.pixelSize.y + 1;
-                rects.push_back(rect);
+            std::optional<std::vector<std::uint8_t>> pixels = DistanceFieldOf(index, scale, options.spread, glyph, work);
+            if (!pixels.has_value()) {
+                return "the glyph for " + CodePointName(codePoint) + " is too large or too complex";
+            }
+            if (!pixels->empty()) {
+                baked.push_back(Baked{codePoint, std::move(*pixels)});
             }
             glyphs.emplace(codePoint, glyph);
         }
@@ -214,24 +253,37 @@ std::string FontAtlas::Bake(const FontAtlasOptions& options)
     if (options.tabularDigits) {
         MakeDigitsTabular();
     }
+    return PackPage(baked) ? std::string() : "the glyphs do not fit the largest atlas page";
+}
 
-    const std::optional<glm::ivec2> size = Pack(rects);
-    const bool packed = size.has_value();
-    if (packed) {
-        page.Grow(size->x, size->y);
-        for (const stbrp_rect& rect : rects) {
-            const Baked& source = baked[static_cast<std::size_t>(rect.id)];
-            Glyph& glyph = glyphs.at(source.codePoint);
-            glyph.pixelMin = glm::ivec2(rect.x, rect.y);
-            for (int y = 0; y < glyph.pixelSize.y; ++y) {
-                std::memcpy(page.Row(rect.y + y) + rect.x,
-                            source.pixels.data() + static_cast<std::size_t>(y * glyph.pixelSize.x),
-                            static_cast<std::size_t>(glyph.pixelSize.x));
-            }
-        }
-        page.Touch();
+bool FontAtlas::PackPage(const std::vector<Baked>& baked)
+{
+    std::vector<stbrp_rect> rects;
+    for (const Baked& source : baked) {
+        const Glyph& glyph = glyphs.at(source.codePoint);
+        stbrp_rect rect{};
+        rect.id = static_cast<int>(rects.size());
+        rect.w = glyph.pixelSize.x + 1; // a blank pixel between neighbours
+        rect.h = glyph.pixelSize.y + 1;
+        rects.push_back(rect);
     }
-    return packed ? std::string() : "the glyphs do not fit the largest atlas page";
+    const std::optional<glm::ivec2> size = Pack(rects);
+    if (!size.has_value()) {
+        return false;
+    }
+    page.Grow(size->x, size->y);
+    for (const stbrp_rect& rect : rects) {
+        const Baked& source = baked[static_cast<std::size_t>(rect.id)];
+        Glyph& glyph = glyphs.at(source.codePoint);
+        glyph.pixelMin = glm::ivec2(rect.x, rect.y);
+        for (int y = 0; y < glyph.pixelSize.y; ++y) {
+            std::memcpy(page.Row(rect.y + y) + rect.x,
+                        source.pixels.data() + static_cast<std::size_t>(y * glyph.pixelSize.x),
+                        static_cast<std::size_t>(glyph.pixelSize.x));
+        }
+    }
+    page.Touch();
+    return true;
 }
 
 void FontAtlas::MakeDigitsTabular()
@@ -251,7 +303,8 @@ void FontAtlas::MakeDigitsTabular()
     tabularDigits = true;
 }
 
-std::vector<std::uint8_t> FontAtlas::DistanceFieldOf(int index, float scale, int spread, Glyph& glyph) const
+std::optional<std::vector<std::uint8_t>> FontAtlas::DistanceFieldOf(int index, float scale, int spread, Glyph& glyph,
+                                                                    double& work) const
 {
     // stb_truetype's own distance fields skip cubic curves, which is all
     // that CFF fonts (such as Inter's .otf) are made of, so the field is
@@ -261,10 +314,22 @@ std::vector<std::uint8_t> FontAtlas::DistanceFieldOf(int index, float scale, int
     int x1 = 0;
     int y1 = 0;
     if (stbtt_IsGlyphEmpty(info.get(), index) != 0 || stbtt_GetGlyphBox(info.get(), index, &x0, &y0, &x1, &y1) == 0) {
-        return {};
+        return std::vector<std::uint8_t>();
+    }
+    // A glyph box of a few ems at most: a damaged box must not ask for a
+    // field of millions of pixels.
+    const float largest = MaxGlyphEms * bakeSize;
+    if (x1 < x0 || y1 < y0 || static_cast<float>(x1 - x0) * scale > largest ||
+        static_cast<float>(y1 - y0) * scale > largest || std::abs(static_cast<float>(x0) * scale) > largest ||
+        std::abs(static_cast<float>(y0) * scale) > largest) {
+        return std::nullopt;
     }
     stbtt_vertex* vertices = nullptr;
     const int count = stbtt_GetGlyphShape(info.get(), index, &vertices);
+    if (count > 2 * FontValidator::MaxGlyphPoints) {
+        stbtt_FreeShape(info.get(), vertices);
+        return std::nullopt;
+    }
     // The field's pixels: x right from its left edge, y down from its top,
     // with `spread` pixels of margin around the glyph's box.
     const float left = std::floor(static_cast<float>(x0) * scale) - static_cast<float>(spread);
@@ -286,12 +351,16 @@ std::vector<std::uint8_t> FontAtlas::DistanceFieldOf(int index, float scale, int
     }
     stbtt_FreeShape(info.get(), vertices);
     if (count <= 0 || size.x <= 0 || size.y <= 0) {
-        return {};
+        return std::vector<std::uint8_t>();
     }
     glyph.drawable = true;
     glyph.pixelSize = size;
     glyph.boxSize = glm::vec2(size) / bakeSize;
     glyph.boxMin = glm::vec2(left, top - static_cast<float>(size.y)) / bakeSize;
+    work -= FieldCost(outline.Segments(), size, static_cast<float>(spread));
+    if (work < 0.0) {
+        return std::nullopt;
+    }
     return DistanceField::Compute(outline.Segments(), size, static_cast<float>(spread), OnEdge, valuePerPixel);
 }
 
@@ -306,7 +375,7 @@ float FontAtlas::Kerning(char32_t left, char32_t right, float fontSize) const
     const Glyph* a = Find(left);
     const Glyph* b = Find(right);
     const auto isDigit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
-    if (a == nullptr || b == nullptr || (tabularDigits && (isDigit(left) || isDigit(right)))) {
+    if (a == nullptr || b == nullptr || bytes.empty() || (tabularDigits && (isDigit(left) || isDigit(right)))) {
         return 0.0f;
     }
     return static_cast<float>(stbtt_GetGlyphKernAdvance(info.get(), a->index, b->index)) * emScale * fontSize;

@@ -7,12 +7,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 struct stbtt_fontinfo;
+
+namespace Engine {
+class FontValidator;
+}
 
 namespace Engine {
 
@@ -45,6 +50,10 @@ struct FontAtlasOptions {
 // A code point the atlas did not bake (the font lacks it, or it is outside
 // the options' ranges) is measured with the font's fallback glyph advance
 // and drawn as nothing.
+//
+// The file is checked (FontValidator) before stb_truetype reads any of it,
+// and each glyph before it is drawn: a damaged file is refused with a
+// reason, never read out of bounds.
 class FontAtlas final : public Font {
 public:
     // A baked glyph, in em units (multiply by the font size): its box
@@ -75,10 +84,13 @@ public:
     static LoadResult Load(const std::string& path, const FontAtlasOptions& options = {});
     // The same from the file's bytes.
     static LoadResult FromBytes(std::vector<unsigned char> bytes, const FontAtlasOptions& options = {});
-    // The atlas, or, when the file cannot be loaded, the shared fixed-width
-    // stand-in (after logging why): headless runs and tests need no font
-    // file.
+    // The atlas, or, when the file cannot be loaded, the built-in glyphs
+    // (after logging one line naming the file and what is wrong): text and
+    // icons stay readable without a usable font file.
     static std::shared_ptr<const Font> LoadOrFallback(const std::string& path, const FontAtlasOptions& options = {});
+    // The shared atlas of the built-in glyphs (BuiltInGlyphs): capitals,
+    // digits, punctuation and the icons, with no kerning.
+    static std::shared_ptr<const FontAtlas> BuiltIn();
 
     float Advance(char32_t codePoint, float fontSize) const override;
     float LineHeight(float fontSize) const override { return lineHeight * fontSize; }
@@ -106,11 +118,21 @@ public:
 private:
     FontAtlas();
 
-    std::string Bake(const FontAtlasOptions& options);
+    struct Baked {
+        char32_t codePoint;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    std::string Bake(const FontAtlasOptions& options, const FontValidator& validator);
     void MakeDigitsTabular();
+    // Packs the baked glyphs' pictures onto the page; false if they do not fit.
+    bool PackPage(const std::vector<Baked>& baked);
     // The glyph's distance field (empty for a blank glyph), filling in
-    // where the glyph's picture lies.
-    std::vector<std::uint8_t> DistanceFieldOf(int index, float scale, int spread, Glyph& glyph) const;
+    // where the glyph's picture lies; nothing when the glyph is too large
+    // or has too many points to bake, or when it would take more than the
+    // `work` left (which it takes from).
+    std::optional<std::vector<std::uint8_t>> DistanceFieldOf(int index, float scale, int spread, Glyph& glyph,
+                                                             double& work) const;
 
     std::vector<unsigned char> bytes;
     std::unique_ptr<stbtt_fontinfo> info;

@@ -1,5 +1,6 @@
 #include "CanvasScene.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/uirender/SpriteStyle.h"
@@ -303,6 +304,33 @@ TEST_F(CanvasRendererTest, IconsDrawTheirGlyphCentredInTheirRectangle)
     EXPECT_TRUE(Near(At(picture, rect.Center() + glm::vec2(-25, 70)), Black)) << "the triangle narrows";
     EXPECT_TRUE(Near(At(picture, rect.min + glm::vec2(10, 10)), Black));
     EXPECT_TRUE(Near(At(picture, {350, 80}), Black));
+}
+
+TEST_F(CanvasRendererTest, WithoutUsableFontFilesTheBuiltInGlyphsStillDrawTextAndIcons)
+{
+    Engine::LogCapture log;
+    const Engine::CanvasRenderer::Resources loaded =
+        Engine::CanvasRenderer::LoadResources("no/such/text.otf", "no/such/icons.ttf");
+    EXPECT_EQ(log.Texts(Engine::LogType::Error).size(), 2u) << "one line for each font file";
+    resources.textFont = loaded.textFont;
+    resources.iconFont = loaded.iconFont;
+    const Rect labelRect{{20, 40}, {360, 60}};
+    AddLabel(labelRect, "PLAY 12:34", 40, White);
+    const Rect iconRect{{140, 140}, {120, 120}};
+    AddIcon(iconRect, 0xE037, Orange); // play: a filled triangle pointing right
+    const Engine::Bitmap picture = Render();
+
+    int white = 0;
+    for (int y = 40; y < 100; ++y) {
+        for (int x = 20; x < 380; ++x) {
+            white += Near(At(picture, {x, y}), White, 0.08f) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 300) << "the label's letters are inked";
+    EXPECT_TRUE(Near(At(picture, {22, 130}), Black)) << "and stay inside the label";
+    EXPECT_TRUE(Near(At(picture, iconRect.Center()), Orange));
+    EXPECT_TRUE(Near(At(picture, iconRect.Center() + glm::vec2(-20, 0)), Orange)) << "the triangle's broad side";
+    EXPECT_TRUE(Near(At(picture, iconRect.min + glm::vec2(6, 6)), Black));
 }
 
 TEST_F(CanvasRendererTest, APressedButtonIsDrawnDarker)

@@ -1,7 +1,6 @@
 #include "FontFiles.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/FixedWidthFont.h"
 #include "engine/ui/Text.h"
 #include "engine/uirender/FontAtlas.h"
 
@@ -195,12 +194,13 @@ TEST(FontAtlasLoad, RefusesBakeSettingsOutOfRange)
     }
 }
 
-TEST(FontAtlasLoad, FallsBackToTheFixedWidthStandInAndSaysWhy)
+TEST(FontAtlasLoad, FallsBackToTheBuiltInGlyphsAndSaysWhy)
 {
     Engine::LogCapture log;
     const std::shared_ptr<const Engine::Font> font = FontAtlas::LoadOrFallback("no/such/font.otf");
-    EXPECT_EQ(font, Engine::FixedWidthFont::Default());
+    EXPECT_EQ(font, FontAtlas::BuiltIn());
     EXPECT_TRUE(log.Contains("no/such/font.otf"));
+    EXPECT_EQ(log.Texts(Engine::LogType::Error).size(), 1u);
     EXPECT_GT(font->Advance(U'x', 40), 0.0f);
 }
 
