@@ -33,9 +33,10 @@
 
 namespace {
 
-// Enough play to reach every screen and panel; long inputs would only
-// repeat it more slowly.
-constexpr int MAX_ACTIONS = 48;
+// Enough play to reach every screen and panel; longer inputs would only
+// repeat it more slowly (a frame of the scene is the cost that counts).
+constexpr int MAX_ACTIONS = 32;
+constexpr std::uint64_t MAX_FRAMES = 600;
 constexpr int SHUFFLE_COUNT = 12;
 
 std::unique_ptr<PlayTest::PlayDriver>& Scene()
@@ -99,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Engine::Random::Seed(1);
     Soak::Monkey monkey(*Scene(), choices, home);
-    for (int action = 0; action < MAX_ACTIONS && !choices.Exhausted() && monkey.Act(); ++action) {
+    for (int action = 0;
+         action < MAX_ACTIONS && monkey.Frames() < MAX_FRAMES && !choices.Exhausted() && monkey.Act(); ++action) {
     }
     if (!monkey.Failed()) {
         monkey.PlayOn();

@@ -9,6 +9,7 @@
 #include "game/ui/PanelComplete.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
@@ -69,15 +70,22 @@ bool Solved(const std::vector<int>& colors, int n)
     return true;
 }
 
+// The first component of that type in the scene, active or not.
 template <class T>
-T* Find()
+const T* Find()
 {
-    return Engine::Scene::Current() != nullptr ? Engine::Scene::Current()->FindObjectOfType<T>() : nullptr;
+    for (const Engine::SceneObject* object : Engine::Scene::Current()->Objects()) {
+        if (const T* found = object->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
 
-SceneInvariants::SceneInvariants(PlayTest::PlayDriver& play) : play(play)
+SceneInvariants::SceneInvariants(PlayTest::PlayDriver& play)
+    : play(play), orbit(Find<Glimmet::CameraRotate>()), clock(Find<Glimmet::TimeCounter>())
 {
     play.Events().Watch([this](const TestSupport::RecordedEvent& event) {
         blocksUnread = true;
@@ -158,7 +166,7 @@ std::string SceneInvariants::CheckCamera() const
     if (!Finite(camera.LocalToWorldMatrix()) || !Finite(objects.camera->ViewMatrix())) {
         return "the camera's transform is not finite";
     }
-    if (const Glimmet::CameraRotate* orbit = Find<Glimmet::CameraRotate>()) {
+    if (orbit != nullptr) {
         if (!Finite(orbit->RotationAngle()) || !Finite(orbit->CurrentAngle())) {
             return "the orbit's angles are not finite";
         }
@@ -178,7 +186,7 @@ std::string SceneInvariants::CheckClock() const
              << ", time since start " << Engine::Time::TimeSinceStart();
         return text.str();
     }
-    if (const Glimmet::TimeCounter* clock = Find<Glimmet::TimeCounter>()) {
+    if (clock != nullptr) {
         if (!std::isfinite(clock->Timer()) || clock->Timer() < 0.0) {
             return "the game clock reads " + std::to_string(clock->Timer());
         }

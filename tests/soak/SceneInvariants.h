@@ -7,6 +7,11 @@
 #include <cstddef>
 #include <string>
 
+namespace Glimmet {
+class CameraRotate;
+class TimeCounter;
+} // namespace Glimmet
+
 namespace Soak {
 
 // What must hold after every frame of the real scene, whatever the player
@@ -43,6 +48,8 @@ private:
     std::string CheckLog();
 
     PlayTest::PlayDriver& play;
+    const Glimmet::CameraRotate* orbit;
+    const Glimmet::TimeCounter* clock;
     int layerTurnsThisGame = 0;
     long long layerTurns = 0;
     long long completions = 0;
