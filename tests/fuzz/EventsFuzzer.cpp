@@ -34,9 +34,10 @@
 namespace {
 
 // Enough play to reach every screen and panel; longer inputs would only
-// repeat it more slowly (a frame of the scene is the cost that counts).
+// repeat it more slowly (a frame of the scene is the cost that counts, and an input must stay
+// well within libFuzzer's ten seconds on a busy machine).
 constexpr int MAX_ACTIONS = 32;
-constexpr std::uint64_t MAX_FRAMES = 600;
+constexpr std::uint64_t MAX_FRAMES = 300;
 constexpr int SHUFFLE_COUNT = 12;
 
 std::unique_ptr<PlayTest::PlayDriver>& Scene()

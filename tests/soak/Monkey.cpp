@@ -16,6 +16,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -205,7 +206,7 @@ void Monkey::Note(std::string action)
 void Monkey::Fail(const std::string& what)
 {
     std::ostringstream text;
-    text << what << "\n  in frame " << frames << " of the monkey, frame time " << frameSeconds << " s, screen "
+    text << what << "\n  in frame " << frames << " of the monkey (" << Engine::Time::FrameCount() << " of the scene), frame time " << frameSeconds << " s, screen "
          << Engine::Screen::Width() << "x" << Engine::Screen::Height() << ", state "
          << (play.CurrentState() == Glimmet::SceneGame::Instance() ? "game" : "title") << "; the last actions:";
     for (const std::string& action : recent) {
@@ -513,7 +514,6 @@ void Monkey::LeaveOrEnterMidGesture()
         Tap();
         return;
     }
-    const bool inGame = play.CurrentState() == Glimmet::SceneGame::Instance();
     const int finger = FreeFinger();
     const Engine::Transform& sticker = SomeSticker();
     std::string what = "mid-gesture on " + StickerText(sticker) + ": ";
@@ -539,6 +539,8 @@ void Monkey::LeaveOrEnterMidGesture()
     if (!inputs.scrambleDuringTurn) {
         WaitForRest();
     }
+    // The gesture may have tapped the title's start button.
+    const bool inGame = play.CurrentState() == Glimmet::SceneGame::Instance();
     switch (choices.Pick(inGame ? 4 : 3)) {
     case 0:
         Note(what + "the game left for the title");
@@ -634,8 +636,16 @@ void Monkey::Resize()
 {
     const ScreenSize& size = SCREEN_SIZES[choices.Pick(static_cast<int>(std::size(SCREEN_SIZES)))];
     Note("screen " + std::to_string(size.width) + "x" + std::to_string(size.height));
+    const ScreenSize before{Engine::Screen::Width(), Engine::Screen::Height()};
     Engine::Screen::SetSize(size.width, size.height);
     Frames(1 + choices.Pick(3));
+    // A surface of no area is hidden: it takes no touches, and the screen
+    // comes back before the next one.
+    if (size.width == 0 || size.height == 0) {
+        Engine::Screen::SetSize(before.width > 0 && before.height > 0 ? before.width : NORMAL_WIDTH,
+                                before.width > 0 && before.height > 0 ? before.height : NORMAL_HEIGHT);
+        Frame();
+    }
 }
 
 void Monkey::Wait()
@@ -671,9 +681,11 @@ bool Monkey::PlayOn()
             Engine::Input::RequestBack();
             Frames(30);
         } else if (objects.panelComplete->IsShown()) {
+            // Its OK button slides in on the game clock.
             Note("play on: the completion panel's OK");
-            play.EnterTitle();
-            Frames(3);
+            for (int frame = 0; frame < 300 && !ElementShown("OkButton") && Frame(); ++frame) {
+            }
+            TapNamed("OkButton") && Frames(10);
         } else {
             Note("play on: the size and start buttons");
             TapNamed(Glimmet::TitleScreenBuilder::SizeButtonName(homeSize)) && TapNamed("StartButton") && Frames(2);
@@ -718,6 +730,16 @@ bool Monkey::GameUnderWayWithoutPanels() const
     return play.CurrentState() == Glimmet::SceneGame::Instance() && !objects.panelComplete->IsShown() &&
            !objects.panelPause->IsShown() && !objects.panelHelp->IsShown() && !objects.panelHint->IsShown() &&
            !objects.dialogWindow->IsShown();
+}
+
+bool Monkey::ElementShown(const std::string& name)
+{
+    for (const Engine::SceneObject* object : Engine::Scene::Current()->Objects()) {
+        if (object->Name() == name && object->IsActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Monkey::TapNamed(const std::string& name)

@@ -137,6 +137,7 @@ private:
     // Steps at the usual frame time, at most four seconds, until no turn
     // animates and no drag is under way; false if that does not come.
     bool WaitForRest();
+    static bool ElementShown(const std::string& name);
     // A tap at the centre of the named control; false if none is active.
     bool TapNamed(const std::string& name);
     bool DragTurnsALayer();

@@ -229,7 +229,9 @@ std::string SceneInvariants::CheckCube()
     }
     completionShownThisGame = completionShownThisGame || play.Objects().panelComplete->IsShown();
     const bool inGame = play.CurrentState() == Glimmet::SceneGame::Instance();
-    if (inGame && !completionShownThisGame && solvedShown) {
+    // A turn that ends while the cube is hidden (the hint panel shows) is
+    // judged when the cube shows again.
+    if (inGame && !completionShownThisGame && solvedShown && cube.GetSceneObject().IsActiveInHierarchy()) {
         if (++solvedFramesWithoutPanel > COMPLETION_GRACE_FRAMES) {
             std::string scramble;
             for (const std::string& move : cube.ShuffleList()) {
