@@ -7,8 +7,8 @@
 #include "game/flow/DataManager.h"
 #include "game/flow/SceneGame.h"
 #include "game/framework/gui/DialogWindow.h"
-#include "game/scene/TitleScreenBuilder.h"
 #include "game/input/RotateController.h"
+#include "game/scene/TitleScreenBuilder.h"
 #include "game/ui/PanelComplete.h"
 #include "game/ui/PanelHelp.h"
 #include "game/ui/PanelHint.h"
@@ -20,7 +20,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -169,7 +168,7 @@ bool Monkey::Act()
     return !Failed();
 }
 
-bool Monkey::Frame()
+bool Monkey::StepFrame()
 {
     if (Failed()) {
         return false;
@@ -188,9 +187,9 @@ bool Monkey::Frame()
     return !Failed();
 }
 
-bool Monkey::Frames(int count)
+bool Monkey::StepFrames(int count)
 {
-    for (int i = 0; i < count && Frame(); ++i) {
+    for (int i = 0; i < count && StepFrame(); ++i) {
     }
     return !Failed();
 }
@@ -233,7 +232,7 @@ void Monkey::Down(int finger, glm::vec2 point)
 {
     // Without quick retouches the frame after a lift sees no touch at all.
     if (!inputs.quickRetouch && frames < liftFrame + 2) {
-        Frames(static_cast<int>(liftFrame + 2 - frames));
+        StepFrames(static_cast<int>(liftFrame + 2 - frames));
     }
     Finger& state = fingers[static_cast<std::size_t>(finger)];
     state.down = true;
@@ -248,7 +247,7 @@ void Monkey::MoveTo(int finger, glm::vec2 point, int steps)
     for (int i = 1; i <= steps && !Failed(); ++i) {
         state.at = from + (point - from) * (static_cast<float>(i) / static_cast<float>(steps));
         Engine::Input::PointerMove(finger, state.at);
-        Frame();
+        StepFrame();
     }
     state.at = point;
 }
@@ -325,9 +324,9 @@ void Monkey::Tap()
     Note("tap " + StickerText(sticker) + " with finger " + std::to_string(finger) + ", held " + std::to_string(held) +
          " frames");
     Down(finger, ScreenPoint(sticker));
-    Frames(1 + held);
+    StepFrames(1 + held);
     Up(finger);
-    Frame();
+    StepFrame();
 }
 
 void Monkey::Drag(bool wander)
@@ -337,13 +336,13 @@ void Monkey::Drag(bool wander)
     Note(std::string(wander ? "wandering" : "straight") + " drag from " + StickerText(sticker) + " with finger " +
          std::to_string(finger));
     Down(finger, ScreenPoint(sticker));
-    Frame();
+    StepFrame();
     const int moves = wander ? 2 + choices.Pick(4) : 1;
     for (int i = 0; i < moves; ++i) {
         MoveTo(finger, Around(sticker, choices.Between(wander ? 0.0f : 0.1f, 3.0f)), 1 + choices.Pick(4));
     }
     Up(finger);
-    Frame();
+    StepFrame();
 }
 
 void Monkey::LongPress()
@@ -353,12 +352,12 @@ void Monkey::LongPress()
     const int held = 100 + choices.Pick(40);
     Note("long press on " + StickerText(sticker) + " for " + std::to_string(held) + " frames");
     Down(finger, ScreenPoint(sticker));
-    Frames(held);
+    StepFrames(held);
     if (choices.OneIn(3)) {
         MoveTo(finger, Around(sticker, choices.Between(0.5f, 2.0f)), 1);
     }
     Up(finger);
-    Frame();
+    StepFrame();
 }
 
 void Monkey::Orbit()
@@ -368,10 +367,10 @@ void Monkey::Orbit()
     const glm::vec2 end = start + glm::vec2(choices.Between(-600.0f, 600.0f), choices.Between(-400.0f, 400.0f));
     Note("orbit from " + PointText(start) + " to " + PointText(end));
     Down(finger, start);
-    Frame();
+    StepFrame();
     MoveTo(finger, end, 1 + choices.Pick(6));
     Up(finger);
-    Frame();
+    StepFrame();
 }
 
 void Monkey::TwoFingers()
@@ -383,23 +382,23 @@ void Monkey::TwoFingers()
     const glm::vec2 other = choices.OneIn(2) ? SomewhereOnScreen() : Around(SomeSticker(), 0.0f);
     Note("two fingers: " + StickerText(sticker) + " and " + PointText(other));
     if (choices.OneIn(2)) {
-        Frame();
+        StepFrame();
     }
     Down(second, other);
-    Frame();
+    StepFrame();
     MoveTo(first, Around(sticker, choices.Between(0.0f, 3.0f)), 1 + choices.Pick(3));
     MoveTo(second, other + glm::vec2(choices.Between(-300.0f, 300.0f), choices.Between(-300.0f, 300.0f)),
            1 + choices.Pick(3));
     if (choices.OneIn(2)) {
         Up(first);
-        Frames(choices.Pick(3));
+        StepFrames(choices.Pick(3));
         Up(second);
     } else {
         Up(second);
-        Frames(choices.Pick(3));
+        StepFrames(choices.Pick(3));
         Up(first);
     }
-    Frame();
+    StepFrame();
 }
 
 void Monkey::Hold()
@@ -408,7 +407,7 @@ void Monkey::Hold()
     const glm::vec2 point = choices.OneIn(2) ? ScreenPoint(SomeSticker()) : SomewhereOnScreen();
     Note("finger " + std::to_string(finger) + " down at " + PointText(point) + " and held");
     Down(finger, point);
-    Frame();
+    StepFrame();
 }
 
 void Monkey::Cancel()
@@ -417,12 +416,12 @@ void Monkey::Cancel()
     const Engine::Transform& sticker = SomeSticker();
     Note("drag from " + StickerText(sticker) + " cancelled");
     Down(finger, ScreenPoint(sticker));
-    Frames(choices.Pick(3));
+    StepFrames(choices.Pick(3));
     MoveTo(finger, Around(sticker, choices.Between(0.0f, 2.0f)), choices.Pick(3) + 1);
     Engine::Input::PointerCancel(finger);
     fingers[static_cast<std::size_t>(finger)].down = false;
     liftFrame = frames;
-    Frame();
+    StepFrame();
 }
 
 void Monkey::DoubleTapInOneFrame()
@@ -435,9 +434,9 @@ void Monkey::DoubleTapInOneFrame()
         Note("two quick taps: " + PointText(a) + " and " + PointText(b));
         for (const glm::vec2 point : {a, b}) {
             Down(finger, point);
-            Frame();
+            StepFrame();
             Up(finger);
-            Frame();
+            StepFrame();
         }
         return;
     }
@@ -447,7 +446,7 @@ void Monkey::DoubleTapInOneFrame()
     Engine::Input::PointerDown(finger, b);
     Engine::Input::PointerUp(finger, b);
     liftFrame = frames;
-    Frames(1 + choices.Pick(3));
+    StepFrames(1 + choices.Pick(3));
 }
 
 void Monkey::TapControl()
@@ -475,12 +474,12 @@ void Monkey::TapControl()
     const int finger = FreeFinger();
     Note("tap " + control->GetSceneObject().Name() + " at " + PointText(point));
     Down(finger, point);
-    Frames(1 + choices.Pick(3));
+    StepFrames(1 + choices.Pick(3));
     if (choices.OneIn(6)) {
         MoveTo(finger, point + glm::vec2(choices.Between(-200.0f, 200.0f), choices.Between(-200.0f, 200.0f)), 2);
     }
     Up(finger);
-    Frame();
+    StepFrame();
 }
 
 void Monkey::TapAnywhere()
@@ -489,9 +488,9 @@ void Monkey::TapAnywhere()
     const glm::vec2 point = SomewhereOnScreen();
     Note("tap at " + PointText(point));
     Down(finger, point);
-    Frames(1 + choices.Pick(3));
+    StepFrames(1 + choices.Pick(3));
     Up(finger);
-    Frame();
+    StepFrame();
 }
 
 void Monkey::Back()
@@ -501,7 +500,7 @@ void Monkey::Back()
     if (choices.OneIn(4)) {
         Engine::Input::RequestBack();
     }
-    Frame();
+    StepFrame();
 }
 
 void Monkey::LeaveOrEnterMidGesture()
@@ -521,20 +520,20 @@ void Monkey::LeaveOrEnterMidGesture()
         // A quick drag first, so that its turn is under way.
         what += "a quick drag, then ";
         Down(finger, ScreenPoint(sticker));
-        Frame();
+        StepFrame();
         MoveTo(finger, Around(sticker, choices.Between(1.0f, 2.0f)), 1);
         Up(finger);
-        Frames(1 + choices.Pick(4));
+        StepFrames(1 + choices.Pick(4));
         Down(finger, ScreenPoint(SomeSticker()));
     } else {
         Down(finger, ScreenPoint(sticker));
     }
-    Frames(choices.Pick(3));
+    StepFrames(choices.Pick(3));
     MoveTo(finger, Around(sticker, choices.Between(0.0f, 1.5f)), 1);
     if (!inputs.leavingMidGesture) {
         what = "after a gesture on " + StickerText(sticker) + ": ";
         LiftAll();
-        Frame();
+        StepFrame();
     }
     if (!inputs.scrambleDuringTurn) {
         WaitForRest();
@@ -567,10 +566,10 @@ void Monkey::LeaveOrEnterMidGesture()
         play.EnterGame();
         break;
     }
-    Frames(choices.Pick(3));
+    StepFrames(choices.Pick(3));
     MoveTo(finger, Around(sticker, choices.Between(0.0f, 3.0f)), 1 + choices.Pick(3));
     Up(finger);
-    Frame();
+    StepFrame();
 }
 
 void Monkey::NonFiniteTouch()
@@ -587,17 +586,17 @@ void Monkey::NonFiniteTouch()
     if (choices.OneIn(2)) {
         Note("touch down at " + PointText(wild));
         Down(finger, wild);
-        Frame();
+        StepFrame();
         MoveTo(finger, SomewhereOnScreen(), 1 + choices.Pick(2));
     } else {
         const Engine::Transform& sticker = SomeSticker();
         Note("drag from " + StickerText(sticker) + " to " + PointText(wild));
         Down(finger, ScreenPoint(sticker));
-        Frame();
+        StepFrame();
         MoveTo(finger, wild, 1 + choices.Pick(2));
     }
     Up(finger);
-    Frame();
+    StepFrame();
 }
 
 void Monkey::Mouse()
@@ -606,19 +605,19 @@ void Monkey::Mouse()
     const glm::vec2 end = start + glm::vec2(choices.Between(-400.0f, 400.0f), choices.Between(-400.0f, 400.0f));
     Note("mouse drag from " + PointText(start) + " to " + PointText(end));
     if (!inputs.quickRetouch && frames < liftFrame + 2) {
-        Frames(static_cast<int>(liftFrame + 2 - frames));
+        StepFrames(static_cast<int>(liftFrame + 2 - frames));
     }
     Engine::Input::MouseButton(true, start);
     mouseDown = true;
-    Frame();
+    StepFrame();
     for (int i = 1, steps = 1 + choices.Pick(4); i <= steps; ++i) {
         Engine::Input::MouseMove(start + (end - start) * (static_cast<float>(i) / static_cast<float>(steps)));
-        Frame();
+        StepFrame();
     }
     Engine::Input::MouseButton(false, end);
     mouseDown = false;
     liftFrame = frames;
-    Frame();
+    StepFrame();
 }
 
 void Monkey::ChangeFrameTime()
@@ -629,7 +628,7 @@ void Monkey::ChangeFrameTime()
     std::ostringstream text;
     text << "frame time " << frameSeconds << " s";
     Note(text.str());
-    Frames(1 + choices.Pick(5));
+    StepFrames(1 + choices.Pick(5));
 }
 
 void Monkey::Resize()
@@ -638,13 +637,13 @@ void Monkey::Resize()
     Note("screen " + std::to_string(size.width) + "x" + std::to_string(size.height));
     const ScreenSize before{Engine::Screen::Width(), Engine::Screen::Height()};
     Engine::Screen::SetSize(size.width, size.height);
-    Frames(1 + choices.Pick(3));
+    StepFrames(1 + choices.Pick(3));
     // A surface of no area is hidden: it takes no touches, and the screen
     // comes back before the next one.
     if (size.width == 0 || size.height == 0) {
         Engine::Screen::SetSize(before.width > 0 && before.height > 0 ? before.width : NORMAL_WIDTH,
                                 before.width > 0 && before.height > 0 ? before.height : NORMAL_HEIGHT);
-        Frame();
+        StepFrame();
     }
 }
 
@@ -652,7 +651,7 @@ void Monkey::Wait()
 {
     const int count = 1 + choices.Pick(60);
     Note("wait " + std::to_string(count) + " frames");
-    Frames(count);
+    StepFrames(count);
 }
 
 // ---- after a burst ----
@@ -666,7 +665,7 @@ bool Monkey::PlayOn()
     LiftAll();
     frameSeconds = NORMAL_FRAME_SECONDS;
     Engine::Screen::SetSize(NORMAL_WIDTH, NORMAL_HEIGHT);
-    Frames(2);
+    StepFrames(2);
     if (!WaitForRest()) {
         Fail("a turn or a drag still runs four seconds after the last touch");
         return false;
@@ -679,16 +678,16 @@ bool Monkey::PlayOn()
             objects.panelHint->IsShown()) {
             Note("play on: back");
             Engine::Input::RequestBack();
-            Frames(30);
+            StepFrames(30);
         } else if (objects.panelComplete->IsShown()) {
             // Its OK button slides in on the game clock.
             Note("play on: the completion panel's OK");
-            for (int frame = 0; frame < 300 && !ElementShown("OkButton") && Frame(); ++frame) {
+            for (int frame = 0; frame < 300 && !ElementShown("OkButton") && StepFrame(); ++frame) {
             }
-            TapNamed("OkButton") && Frames(10);
+            TapNamed("OkButton") && StepFrames(10);
         } else {
             Note("play on: the size and start buttons");
-            TapNamed(Glimmet::TitleScreenBuilder::SizeButtonName(homeSize)) && TapNamed("StartButton") && Frames(2);
+            TapNamed(Glimmet::TitleScreenBuilder::SizeButtonName(homeSize)) && TapNamed("StartButton") && StepFrames(2);
         }
     }
     if (Failed()) {
@@ -718,7 +717,7 @@ bool Monkey::WaitForRest()
             frameSeconds = kept;
             return true;
         }
-        Frame();
+        StepFrame();
     }
     frameSeconds = kept;
     return false;
@@ -748,9 +747,9 @@ bool Monkey::TapNamed(const std::string& name)
         const auto* rect = object->GetComponent<Engine::RectTransform>();
         if (object->Name() == name && rect != nullptr && object->IsActiveInHierarchy()) {
             Down(0, rect->ScreenRect().Center());
-            Frame();
+            StepFrame();
             Up(0);
-            return Frame();
+            return StepFrame();
         }
     }
     Fail("the screen shows no " + name);
@@ -782,10 +781,10 @@ bool Monkey::DragTurnsALayer()
         const long long before = invariants.LayerTurns();
         Note("play on: drag " + StickerText(sticker));
         Down(0, ScreenPoint(sticker));
-        Frame();
+        StepFrame();
         MoveTo(0, flow.Touch().ScreenPoint(end), 3);
         Up(0);
-        for (int frame = 0; frame < 30 && invariants.LayerTurns() == before && Frame(); ++frame) {
+        for (int frame = 0; frame < 30 && invariants.LayerTurns() == before && StepFrame(); ++frame) {
         }
         if (Failed()) {
             return false;

@@ -92,9 +92,10 @@ private:
         glm::vec2 at{0.0f};
     };
 
-    // One frame at the current frame time, then the invariants.
-    bool Frame();
-    bool Frames(int count);
+    // One frame at the current frame time, then the invariants; false once
+    // one has failed (then nothing more is stepped).
+    bool StepFrame();
+    bool StepFrames(int count);
     void Note(std::string action);
     void Fail(const std::string& what);
 

@@ -27,9 +27,6 @@ namespace {
 
 using Kind = TestSupport::EventKind;
 
-// The blocks are read at least this often at rest.
-constexpr int READ_BLOCKS_AT_LEAST_EVERY = 30;
-
 // Beyond this many recorded events or log entries the read ones are dropped.
 constexpr std::size_t KEEP_AT_MOST = 4096;
 

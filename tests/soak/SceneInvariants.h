@@ -26,6 +26,8 @@ class SceneInvariants {
 public:
     // Frames a solved cube may wait at rest for its completion panel.
     static constexpr int COMPLETION_GRACE_FRAMES = 2;
+    // At rest the blocks are read after every event and at least this often.
+    static constexpr int READ_BLOCKS_AT_LEAST_EVERY = 30;
 
     explicit SceneInvariants(PlayTest::PlayDriver& play);
     ~SceneInvariants();
