@@ -87,13 +87,27 @@ function grid(columns, rows) {
   return points;
 }
 
+// Until the cube and the camera have been at rest for ten frames with no
+// event of play among them: the scramble's turns start in the frames after
+// the game does.
+async function settle(page) {
+  const end = Date.now() + 30000;
+  for (;;) {
+    await atRest(page);
+    const since = await query(page, 'frameCount');
+    await frames(page, 10);
+    if ((await query(page, 'events', since)).length === 0 && (await query(page, 'turning')) === false) return;
+    if (Date.now() > end) throw new Error('timed out waiting for the cube to settle');
+  }
+}
+
 const same = (a, b) => a.every((channel, i) => Math.abs(channel - b[i]) <= 8);
 
 test('a context lost while a layer turns: the game runs on unseen, the picture comes back, the turn counted once', async (t) => {
   const { context, page, cdp, messages } = await open();
   await tap(page, cdp, 'StartButton');
   await until(page, async (p) => (await query(p, 'state')) === 'game', 'the game state');
-  await atRest(page);
+  await settle(page);
   const points = grid(12, 26);
   const beforePng = await page.screenshot({ path: join(outDir, 'lifecycle-before.png') });
   const before = await pixelsAt(page, beforePng, points);
