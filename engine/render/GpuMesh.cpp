@@ -29,8 +29,9 @@ GpuMesh::GpuMesh(const Mesh& mesh) : indexCount(static_cast<GLsizei>(mesh.Indice
 GpuMesh::~GpuMesh() { Release(); }
 
 GpuMesh::GpuMesh(GpuMesh&& other) noexcept
-    : names(other.names), vertexArray(std::exchange(other.vertexArray, 0)), vertexBuffer(std::exchange(other.vertexBuffer, 0)),
-      indexBuffer(std::exchange(other.indexBuffer, 0)), indexCount(std::exchange(other.indexCount, 0))
+    : names(other.names), vertexArray(std::exchange(other.vertexArray, 0)),
+      vertexBuffer(std::exchange(other.vertexBuffer, 0)), indexBuffer(std::exchange(other.indexBuffer, 0)),
+      indexCount(std::exchange(other.indexCount, 0))
 {
 }
 

@@ -149,15 +149,17 @@ test('a context lost while a layer turns: the game runs on unseen, the picture c
     await frames(page, 2);
   }
   await touch(cdp, 'touchEnd', drag.to);
-  const lostFrame = await lost;
+  const noTurn = new Promise((_, reject) => setTimeout(() => reject(new Error('the drag turned no layer')), 15000));
+  const lostFrame = await Promise.race([lost, noTurn]);
   await until(page, async (p) => (await query(p, 'glContext')).lost === true, 'the loss reported');
 
   // Unseen, the turn runs to its end and is counted.
   await until(page, async (p) => (await query(p, 'turning')) === false, 'the turn to end');
   await frames(page, 10);
   assert.deepEqual(await query(page, 'glContext'), { lost: true, restored: 0 });
-  const events = (await query(page, 'events', sinceFrame)).filter((e) => e.event === 'turnStart' || e.event === 'turnEnd');
-  assert.deepEqual(events.map((e) => e.event), ['turnStart', 'turnEnd'], JSON.stringify(events));
+  const played = await query(page, 'events', sinceFrame);
+  const events = played.filter((e) => e.event === 'turnStart' || e.event === 'turnEnd');
+  assert.deepEqual(events.map((e) => e.event), ['turnStart', 'turnEnd'], JSON.stringify({ played, drag, sinceFrame }));
   assert.ok(events[0].frame <= lostFrame && events[1].frame > lostFrame, `the turn ended after the loss: ${JSON.stringify(events)}`);
   assert.equal((await query(page, 'settings')).moves, moves + 1);
   assert.equal(await page.evaluate(() => window.glCallsWhileLost), 0, 'nothing drawn while lost');
