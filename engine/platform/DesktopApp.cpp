@@ -21,6 +21,9 @@ namespace Engine {
 
 namespace {
 
+// Frames a second while the window is minimised, when no rate is set.
+constexpr int HiddenFrameRate = 60;
+
 void LogGlfwError(int code, const char* description)
 {
     Logger::Default().LogError("GLFW error " + std::to_string(code) + ": " + description);
@@ -151,17 +154,26 @@ int DesktopApp::Run()
                 glfwPollEvents();
                 glm::ivec2 pixels{0};
                 glfwGetFramebufferSize(window, &pixels.x, &pixels.y);
+                // A minimised window has no pixels: the game runs on undrawn.
+                const bool visible = pixels.x > 0 && pixels.y > 0;
                 loop.RunFrame(std::chrono::duration<float>(start - previous).count(), pixels);
                 previous = start;
                 const bool last = frameLimit != 0 && frame + 1 == frameLimit;
                 if (last && !options.screenshot.empty()) {
-                    glReadBuffer(GL_BACK);
-                    Renderer::ReadPixels(pixels).WritePng(options.screenshot);
-                    Logger::Default().Log("screenshot written to " + options.screenshot);
+                    if (visible) {
+                        glReadBuffer(GL_BACK);
+                        Renderer::ReadPixels(pixels).WritePng(options.screenshot);
+                        Logger::Default().Log("screenshot written to " + options.screenshot);
+                    } else {
+                        Logger::Default().LogError("DesktopApp: no screenshot, the window is minimised");
+                    }
                 }
                 glfwSwapBuffers(window);
-                if (Time::TargetFrameRate() > 0) {
-                    std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / Time::TargetFrameRate()));
+                // Nothing waits for the display while minimised, so the
+                // frames are paced here instead of spinning.
+                const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : visible ? 0 : HiddenFrameRate;
+                if (rate > 0) {
+                    std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / rate));
                 }
             }
         } catch (const std::exception& error) {

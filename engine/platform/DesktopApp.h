@@ -15,7 +15,9 @@ class Scene;
 // is set. The mouse's left button is the single finger (positions in
 // framebuffer pixels, origin at the bottom left); Escape is the back request
 // (Engine::Input::RequestBack).
-// Sound goes through OpenAL, or nowhere when there is no sound card.
+// Sound goes through OpenAL, or nowhere when there is no sound card. While
+// the window is minimised (a framebuffer of 0x0) the game runs on, undrawn,
+// at 60 frames a second.
 class DesktopApp final : public App {
 public:
     DesktopApp(Scene& scene, AppOptions options);

@@ -6,20 +6,42 @@
 
 namespace Engine {
 
-DrawingLoop::DrawingLoop(Scene& scene) : loop(scene)
+DrawingLoop::DrawingLoop(Scene& scene) : loop(scene), renderer(std::make_unique<Renderer>())
 {
     FrameSteps::AddTo(loop);
-    loop.AddStep(FrameLoop::Phase::Render, [this](float) { renderer.Render(&loop.GetScene(), surface); });
+    loop.AddStep(FrameLoop::Phase::Render, [this](float) { Draw(); });
 }
 
 void DrawingLoop::RunFrame(float measuredSeconds, glm::ivec2 surfaceSize)
 {
     surface = surfaceSize;
-    Screen::SetSize(surfaceSize.x, surfaceSize.y);
+    if (surface.x > 0 && surface.y > 0) {
+        Screen::SetSize(surface.x, surface.y);
+    }
     if (!loop.GetScene().IsLoaded()) {
         loop.GetScene().Load();
     }
     loop.RunFrame(measuredSeconds);
+}
+
+void DrawingLoop::Draw()
+{
+    if (GlContext::IsLost()) {
+        return;
+    }
+    if (!rendererNames.Alive()) {
+        // The context was lost and is back: the old renderer's names are
+        // dead and it forgets them. A renderer that cannot be made is tried
+        // again only after the next loss, not every frame.
+        renderer.reset();
+        rendererNames = GlNames();
+        renderer = std::make_unique<Renderer>();
+    }
+    if (renderer == nullptr || surface.x <= 0 || surface.y <= 0) {
+        return;
+    }
+    renderer->Render(&loop.GetScene(), surface);
+    ++framesDrawn;
 }
 
 } // namespace Engine

@@ -3,16 +3,37 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DrawingLoop.h"
 #include "engine/platform/EglContext.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/OffscreenTarget.h"
+
+#include <stdexcept>
 
 namespace Engine {
 
+namespace {
+
+// A fresh context reports itself so: not lost, no restores yet.
+std::unique_ptr<EglContext> NewContext()
+{
+    GlContext::Reset();
+    return std::make_unique<EglContext>();
+}
+
+} // namespace
+
 // Declared in the order they must be built and torn down: the context first
-// and last.
+// and last. The context and the framebuffer are null while the context is
+// lost.
 struct OffscreenApp::Parts {
-    Parts(Scene& scene, glm::ivec2 size, int samples) : target(size, samples), loop(scene) {}
-    EglContext context;
-    OffscreenTarget target;
+    Parts(Scene& scene, glm::ivec2 targetSize, int targetSamples)
+        : size(targetSize), samples(targetSamples), context(NewContext()),
+          target(std::make_unique<OffscreenTarget>(size, samples)), loop(scene)
+    {
+    }
+    glm::ivec2 size;
+    int samples;
+    std::unique_ptr<EglContext> context;
+    std::unique_ptr<OffscreenTarget> target;
     DrawingLoop loop;
 };
 
@@ -25,8 +46,10 @@ OffscreenApp::~OffscreenApp() = default;
 
 void OffscreenApp::Step()
 {
-    parts->target.Bind();
-    parts->loop.RunFrame(FrameSeconds, parts->target.Size());
+    if (parts->target != nullptr) {
+        parts->target->Bind();
+    }
+    parts->loop.RunFrame(FrameSeconds, parts->size);
 }
 
 void OffscreenApp::StepFrames(int count)
@@ -36,7 +59,36 @@ void OffscreenApp::StepFrames(int count)
     }
 }
 
-Bitmap OffscreenApp::Capture() const { return parts->target.Read(); }
+Bitmap OffscreenApp::Capture() const
+{
+    if (parts->target == nullptr) {
+        throw std::logic_error("OffscreenApp: nothing to capture while the GL context is lost");
+    }
+    return parts->target->Read();
+}
+
+void OffscreenApp::LoseContext()
+{
+    if (parts->context == nullptr) {
+        return;
+    }
+    // Reported first, so that what goes with the context forgets its names.
+    GlContext::ReportLost();
+    parts->target.reset();
+    parts->context.reset();
+}
+
+void OffscreenApp::RestoreContext()
+{
+    if (parts->context != nullptr) {
+        return;
+    }
+    parts->context = std::make_unique<EglContext>();
+    parts->target = std::make_unique<OffscreenTarget>(parts->size, parts->samples);
+    GlContext::ReportRestored();
+}
+
+std::uint64_t OffscreenApp::FramesDrawn() const { return parts->loop.FramesDrawn(); }
 
 int OffscreenApp::Run()
 {

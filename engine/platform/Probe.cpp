@@ -7,6 +7,7 @@
 #include "engine/platform/Splash.h"
 #include "engine/platform/TouchLog.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -132,6 +133,12 @@ std::map<std::string, Probe::Handler, std::less<>>& Handlers()
              return json.EndObject().Text();
          }},
         {"touches", [](std::string_view) { return TouchesJson(); }},
+        {"glContext",
+         [](std::string_view) {
+             JsonWriter json;
+             json.BeginObject().Key("lost").Boolean(GlContext::IsLost());
+             return json.Key("restored").Number(GlContext::RestoreCount()).EndObject().Text();
+         }},
         {"label",
          [](std::string_view name) -> std::string {
              const std::optional<std::string> text = Probe::LabelText(name);

@@ -36,6 +36,8 @@ struct ScreenRect {
 //                   in the hierarchy, the label enabled and not fully
 //                   transparent, on an active, enabled canvas; false while
 //                   none of that name is, null when there is none
+//   glContext       the GL context as the platform reported it: {"lost",
+//                   "restored" (how many times it came back)}
 // Other modules and platforms add their own with AddQuery.
 class Probe {
 public:

@@ -10,6 +10,7 @@
 #include "engine/platform/WebAdService.h"
 #include "engine/platform/WebAudioDevice.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -126,7 +127,24 @@ struct WebAppCallbacks {
                 break;
             }
         }
-        return EM_TRUE; // no scrolling, zooming or emulated mouse events
+        // No scrolling, zooming or emulated mouse events. A touchcancel
+        // cannot be cancelled, and the browser warns of every try.
+        return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
+    }
+
+    // Returns true, so that the browser prevents the loss's default and
+    // may give the context back.
+    static EM_BOOL ContextLost(int /*type*/, const void* /*reserved*/, void* /*data*/)
+    {
+        GlContext::ReportLost();
+        return EM_TRUE;
+    }
+
+    static EM_BOOL ContextRestored(int /*type*/, const void* /*reserved*/, void* data)
+    {
+        emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(App(data).context));
+        GlContext::ReportRestored();
+        return EM_TRUE;
     }
 
     static void Mouse(void* data, int kind, glm::vec2 position)
@@ -169,6 +187,8 @@ int WebApp::Run()
     emscripten_set_touchmove_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
     emscripten_set_touchend_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
     emscripten_set_touchcancel_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
+    emscripten_set_webglcontextlost_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::ContextLost);
+    emscripten_set_webglcontextrestored_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::ContextRestored);
 
     AudioOutput::Default().SetDevice(std::make_unique<WebAudioDevice>());
     // The page's ads, for as long as the page lives.
@@ -233,6 +253,11 @@ void WebApp::RunFrame()
     if (firstFrameReported && !Splash::IsFinished() &&
         EM_ASM_INT({ return Module["glimmetSplashGone"] ? 1 : 0; }) != 0) {
         Splash::SetFinished(true);
+    }
+    // The context may be gone before its event arrives.
+    if (!GlContext::IsLost() &&
+        emscripten_is_webgl_context_lost(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context)) != EM_FALSE) {
+        GlContext::ReportLost();
     }
     const double now = emscripten_get_now();
     const float seconds = static_cast<float>((now - previousMilliseconds) / 1000.0);

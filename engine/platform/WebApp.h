@@ -21,10 +21,15 @@ class DrawingLoop;
 //   the device pixel ratio, so drawing is sharp on phones.
 // - Touches come from emscripten/html5.h callbacks on the canvas, which
 //   return true so the browser neither scrolls, zooms nor makes up mouse
-//   events. The mouse (desktop browsers) is the single finger: a press on
+//   events; a touchcancel, which cannot be cancelled, asks for nothing. The
+//   mouse (desktop browsers) is the single finger: a press on
 //   the canvas, then moves and the release anywhere on the page, so a drag
 //   that leaves the canvas still ends. A frame that saw touches ignores the
 //   mouse.
+// - A lost WebGL context (webglcontextlost, its default prevented so that
+//   the browser may restore it) is reported to GlContext: the game runs on
+//   undrawn until webglcontextrestored, when DrawingLoop makes its GL
+//   objects again.
 // - Sound goes to Web Audio through WebAudioDevice.
 // - The page's loading screen is the splash: the page is told when the
 //   first frame is drawn, and Splash reads as finished only after that, once

@@ -12,7 +12,10 @@
 
 // A context at the mixer's rate when the browser allows it (otherwise at its
 // own, and Web Audio resamples), plus the listeners that resume it on the
-// gestures browsers accept for that (touchstart is not one of them).
+// gestures browsers accept for that (touchstart is not one of them), and
+// the one that suspends it while the page is hidden. Only a context that
+// was running when the page was hidden is resumed when it shows again: one
+// still waiting for its first gesture would be refused (and warned about).
 EM_JS(int, glimmet_audio_open, (int rate, int channels), {
     var Context = window.AudioContext;
     if (!Context) return 0;
@@ -30,12 +33,25 @@ EM_JS(int, glimmet_audio_open, (int rate, int channels), {
     if (!Module["glimmetAudioResume"]) {
         Module["glimmetAudioResume"] = function() {
             var audio = Module["glimmetAudio"];
-            if (audio && audio.context.state !== "running" && audio.context.state !== "closed") {
+            if (audio && !document.hidden && audio.context.state !== "running" && audio.context.state !== "closed") {
                 audio.context.resume();
             }
         };
         ["touchend", "pointerup", "click", "keydown"].forEach(function(type) {
             window.addEventListener(type, Module["glimmetAudioResume"], true);
+        });
+        document.addEventListener("visibilitychange", function() {
+            var audio = Module["glimmetAudio"];
+            if (!audio) return;
+            if (document.hidden) {
+                if (audio.context.state === "running") {
+                    audio.suspendedWhileHidden = true;
+                    audio.context.suspend();
+                }
+            } else if (audio.suspendedWhileHidden) {
+                audio.suspendedWhileHidden = false;
+                if (audio.context.state !== "closed") audio.context.resume();
+            }
         });
     }
     return 1;

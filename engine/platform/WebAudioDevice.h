@@ -17,7 +17,9 @@ namespace Engine {
 //
 // The context starts suspended (the browsers' autoplay rule) and is resumed
 // on the first touchend, pointerup, click or keydown; while it is suspended
-// its clock stands still and nothing is mixed. Open fails, and AudioOutput
+// its clock stands still and nothing is mixed. While the page is hidden
+// (visibilitychange) the context is suspended, and resumed when the page
+// shows again if it was running before. Open fails, and AudioOutput
 // falls back to the null device, in a browser without Web Audio.
 class WebAudioDevice final : public AudioDevice {
 public:

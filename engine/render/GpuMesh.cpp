@@ -29,8 +29,9 @@ GpuMesh::GpuMesh(const Mesh& mesh) : indexCount(static_cast<GLsizei>(mesh.Indice
 GpuMesh::~GpuMesh() { Release(); }
 
 GpuMesh::GpuMesh(GpuMesh&& other) noexcept
-    : vertexArray(std::exchange(other.vertexArray, 0)), vertexBuffer(std::exchange(other.vertexBuffer, 0)),
-      indexBuffer(std::exchange(other.indexBuffer, 0)), indexCount(std::exchange(other.indexCount, 0))
+    : names(other.names), vertexArray(std::exchange(other.vertexArray, 0)),
+      vertexBuffer(std::exchange(other.vertexBuffer, 0)), indexBuffer(std::exchange(other.indexBuffer, 0)),
+      indexCount(std::exchange(other.indexCount, 0))
 {
 }
 
@@ -38,6 +39,7 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept
 {
     if (this != &other) {
         Release();
+        names = other.names;
         vertexArray = std::exchange(other.vertexArray, 0);
         vertexBuffer = std::exchange(other.vertexBuffer, 0);
         indexBuffer = std::exchange(other.indexBuffer, 0);
@@ -48,12 +50,12 @@ GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept
 
 void GpuMesh::Release()
 {
-    if (vertexArray != 0) {
+    if (vertexArray != 0 && names.Alive()) {
         glDeleteVertexArrays(1, &vertexArray);
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &indexBuffer);
-        vertexArray = vertexBuffer = indexBuffer = 0;
     }
+    vertexArray = vertexBuffer = indexBuffer = 0;
 }
 
 void GpuMesh::Draw() const

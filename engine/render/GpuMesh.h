@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Mesh.h"
 
 namespace Engine {
 
 // A mesh uploaded to GL: a vertex array with position at attribute 0 and
 // normal at attribute 1, and its index buffer. Needs a current GL context
-// for its whole life.
+// for its whole life; after a context loss it forgets its names instead of
+// deleting them (see GlContext).
 class GpuMesh {
 public:
     explicit GpuMesh(const Mesh& mesh);
@@ -26,6 +28,7 @@ public:
 private:
     void Release();
 
+    GlNames names;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;

@@ -59,6 +59,9 @@ OffscreenTarget::OffscreenTarget(glm::ivec2 targetSize, int requestedSamples) : 
 
 OffscreenTarget::~OffscreenTarget()
 {
+    if (!names.Alive()) {
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &drawFramebuffer);
     glDeleteFramebuffers(1, &resolveFramebuffer);

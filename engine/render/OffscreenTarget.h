@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 #include <glm/glm.hpp>
 
@@ -9,7 +10,8 @@ namespace Engine {
 
 // A framebuffer of its own for drawing without a window (EGL surfaceless,
 // tests): multisampled colour and depth buffers, resolved into a plain
-// colour buffer to be read back. Needs a current GL context for its whole life.
+// colour buffer to be read back. Needs a current GL context for its whole
+// life; after a context loss it forgets its names instead of deleting them.
 class OffscreenTarget {
 public:
     // samples 0 or 1 means no multisampling; more is clamped to what the
@@ -31,6 +33,7 @@ public:
 private:
     glm::ivec2 size;
     int samples;
+    GlNames names;
     GLuint drawFramebuffer = 0;
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;

@@ -25,7 +25,10 @@ class Scene;
 // culled, RenderSettings' directional light with ambient and a soft
 // specular highlight; see-through materials after the opaque ones, farthest
 // first), then the passes added with AddPass in order, for example the UI
-// canvas. Needs a current GL context for its whole life.
+// canvas. Needs a current GL context for its whole life. After a context
+// loss (GlContext) it is of no more use: destroying it then makes no GL
+// call, and a new one made once the context is back uploads every mesh
+// again from the scene's CPU-side meshes and makes its passes anew.
 class Renderer {
 public:
     // What a pass gets to know about the frame.

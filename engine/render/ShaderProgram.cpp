@@ -87,24 +87,29 @@ ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragm
     }
 }
 
-ShaderProgram::~ShaderProgram()
-{
-    if (program != 0) {
-        glDeleteProgram(program);
-    }
-}
+ShaderProgram::~ShaderProgram() { Release(); }
 
-ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept : program(std::exchange(other.program, 0)) {}
+ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept
+    : names(other.names), program(std::exchange(other.program, 0))
+{
+}
 
 ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept
 {
     if (this != &other) {
-        if (program != 0) {
-            glDeleteProgram(program);
-        }
+        Release();
+        names = other.names;
         program = std::exchange(other.program, 0);
     }
     return *this;
+}
+
+void ShaderProgram::Release()
+{
+    if (program != 0 && names.Alive()) {
+        glDeleteProgram(program);
+    }
+    program = 0;
 }
 
 void ShaderProgram::Use() const { glUseProgram(program); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 #include <string_view>
 
@@ -10,7 +11,8 @@ namespace Engine {
 // the GLSL common to OpenGL 3.3 core and OpenGL ES 3.0 (explicit attribute
 // locations, `in`/`out`, one `out vec4` colour); Header() is put in front of
 // each: the version line, and a default float precision on the web.
-// Needs a current GL context for its whole life.
+// Needs a current GL context for its whole life; after a context loss it
+// forgets its program instead of deleting it (see GlContext).
 class ShaderProgram {
 public:
     // Throws std::runtime_error with the compiler's or linker's log.
@@ -32,6 +34,9 @@ public:
     GLint Uniform(const char* name) const;
 
 private:
+    void Release();
+
+    GlNames names;
     GLuint program = 0;
 };
 

@@ -6,6 +6,9 @@ namespace Engine {
 
 PageTextures::~PageTextures()
 {
+    if (!names.Alive()) {
+        return;
+    }
     for (auto& [id, entry] : textures) {
         glDeleteTextures(1, &entry.texture);
     }

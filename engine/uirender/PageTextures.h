@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -13,7 +14,9 @@ class AtlasPage;
 // and again whenever the page's version changes; textures of pages that
 // have not been used for a while are deleted. Linear filtering, clamped
 // edges, no mipmaps (the UI shader samples level 0). Needs a current GL
-// context for its whole life.
+// context for its whole life; after a context loss it forgets its textures
+// instead of deleting them. The pages keep their pixels, so a new
+// PageTextures uploads them all again.
 class PageTextures {
 public:
     PageTextures() = default;
@@ -38,6 +41,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    GlNames names;
     std::unordered_map<std::uint64_t, Entry> textures;
     std::uint64_t frame = 0;
 };

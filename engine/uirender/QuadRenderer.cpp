@@ -156,6 +156,9 @@ QuadRenderer::QuadRenderer() : program(VertexBody, FragmentBody)
 
 QuadRenderer::~QuadRenderer()
 {
+    if (!names.Alive()) {
+        return;
+    }
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/ShaderProgram.h"
 
 #include <glm/glm.hpp>
@@ -20,7 +21,8 @@ class QuadBatch;
 // distance (rounded boxes, rings, soft edges, pie slices for radial fills)
 // and reads glyph coverage from distance-field pages, so edges are
 // anti-aliased at any size; colours are blended premultiplied
-// (ONE, ONE_MINUS_SRC_ALPHA). Needs a current GL context for its whole life.
+// (ONE, ONE_MINUS_SRC_ALPHA). Needs a current GL context for its whole life;
+// after a context loss it forgets its names instead of deleting them.
 class QuadRenderer {
 public:
     // Throws std::runtime_error when GL refuses the shaders.
@@ -45,6 +47,7 @@ private:
 
     ShaderProgram program;
     GLint viewportUniform = -1;
+    GlNames names;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;

@@ -8,7 +8,22 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { frames, openPage, pixelsAt, query, requireEnv, startBrowser, tapAt, touch, until, writePageSize } from './support.mjs';
+import {
+  atRest,
+  centreOf,
+  findDrag,
+  frames,
+  openPage,
+  pixelsAt,
+  query,
+  requireEnv,
+  startBrowser,
+  tap,
+  tapAt,
+  touch,
+  until,
+  writePageSize,
+} from './support.mjs';
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
 const outDir = requireEnv('GLIMMET_OUT_DIR');
@@ -44,21 +59,6 @@ async function open(search = '', prepare = async () => {}) {
   return { context, page, cdp: await context.newCDPSession(page) };
 }
 
-// Until no turn animates and the camera's orbit has settled.
-const atRest = (page) =>
-  until(page, async (p) => (await query(p, 'turning')) === false && (await query(p, 'camera')).settled, 'rest');
-
-// The middle of a UI element, in CSS pixels of the page.
-async function centreOf(page, name) {
-  const rect = await page.evaluate((n) => window.glimmet.uiRect(n), name);
-  assert.ok(rect, `${name} is on the screen`);
-  return { x: rect.page.x + rect.page.width / 2, y: rect.page.y + rect.page.height / 2, rect };
-}
-
-async function tap(page, cdp, name) {
-  await tapAt(page, cdp, await centreOf(page, name));
-}
-
 const isAccent = ([r, g, b]) => r > 200 && g > 130 && g < 200 && b < 110;
 
 // Records every buffer the page's audio output starts: the game's frame it
@@ -76,54 +76,6 @@ const recordAudio = (page) =>
       return start.apply(this, args);
     };
   });
-
-// Of the selected cube's stickers, one the camera sees whose drag in some
-// direction turns the layer `turn` (axis and position, as the scramble
-// writes them); with the page points where the drag starts and ends. The
-// drag goes 1.3 sticker widths, measured between neighbouring stickers on
-// the screen; the longest on the screen wins.
-async function findDrag(page, n, turn) {
-  return page.evaluate(
-    ({ n, turn }) => {
-      const { query, toPage } = window.glimmet;
-      const name = (face, x, y) => `Face${face}${x}${y}`;
-      const at = (face, x, y) => query('objectPoint', name(face, x, y));
-      // Toward growing sticker y (U) or x (R), from neighbours on the screen.
-      const step = (face, x, y, dx, dy) => {
-        const here = at(face, x, y);
-        const inside = (k) => k >= 0 && k < n;
-        if (inside(x + dx) && inside(y + dy)) {
-          const next = at(face, x + dx, y + dy);
-          return { x: next.x - here.x, y: next.y - here.y };
-        }
-        const previous = at(face, x - dx, y - dy);
-        return { x: here.x - previous.x, y: here.y - previous.y };
-      };
-      let best = null;
-      for (let face = 0; face < 6; ++face) {
-        for (let x = 0; x < n; ++x) {
-          for (let y = 0; y < n; ++y) {
-            const start = at(face, x, y);
-            if (!start || query('hit', `${start.x},${start.y}`) !== name(face, x, y)) continue; // out of view
-            for (const direction of ['U', 'D', 'L', 'R']) {
-              if (query('dragTurn', `${name(face, x, y)} ${direction}`) !== turn) continue;
-              const up = direction === 'U' || direction === 'D';
-              const sign = direction === 'U' || direction === 'R' ? 1 : -1;
-              const v = up ? step(face, x, y, 0, 1) : step(face, x, y, 1, 0);
-              const length = Math.hypot(v.x, v.y);
-              if (!best || length > best.length) {
-                const end = { x: start.x + sign * 1.3 * v.x, y: start.y + sign * 1.3 * v.y };
-                best = { collider: name(face, x, y), direction, length, from: toPage(start.x, start.y), to: toPage(end.x, end.y) };
-              }
-            }
-          }
-        }
-      }
-      return best;
-    },
-    { n, turn },
-  );
-}
 
 test('a whole game on a phone: shuffle one, turn it back, the result, OK to the title', async (t) => {
   const { context, page, cdp } = await open('', recordAudio);

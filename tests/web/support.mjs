@@ -2,7 +2,9 @@
 // chromium found on PATH (never a downloaded browser), and the helpers that
 // drive a page through its inspection hook (window.glimmet): frames, CDP
 // touches, pixels of screenshots; broken copies of a page, a server that
-// sends no lengths, a slow link, and whether an element is on screen.
+// sends no lengths, a slow link, and whether an element is on screen; the
+// game page's cube at rest, its UI elements and the drags that turn a layer.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { accessSync, constants, cpSync, createReadStream, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -119,9 +121,13 @@ export async function until(page, check, what, timeoutMs = 30000) {
   }
 }
 
-// One finger through CDP at a point in CSS pixels of the page.
+// One finger through CDP at a point in CSS pixels of the page (an end or a
+// cancel lifts every finger; the point is not used).
 export const touch = (cdp, type, { x, y }, id = 1) =>
-  cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id }] });
+  cdp.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: type === 'touchEnd' || type === 'touchCancel' ? [] : [{ x, y, id }],
+  });
 
 // Down, two frames, up, two frames.
 export async function tapAt(page, cdp, point, id = 1) {
@@ -245,4 +251,70 @@ export function notOnScreen(page, selector) {
     const top = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
     return element.contains(top) ? null : `${selector} is covered by ${top?.id || top?.tagName}`;
   }, selector);
+}
+
+// The game page's helpers: the cube at rest, UI elements by name, drags
+// that turn a layer.
+
+// Until no turn animates and the camera's orbit has settled.
+export const atRest = (page) =>
+  until(page, async (p) => (await query(p, 'turning')) === false && (await query(p, 'camera')).settled, 'rest');
+
+// The middle of a UI element, in CSS pixels of the page.
+export async function centreOf(page, name) {
+  const rect = await page.evaluate((n) => window.glimmet.uiRect(n), name);
+  assert.ok(rect, `${name} is on the screen`);
+  return { x: rect.page.x + rect.page.width / 2, y: rect.page.y + rect.page.height / 2, rect };
+}
+
+export async function tap(page, cdp, name) {
+  await tapAt(page, cdp, await centreOf(page, name));
+}
+
+// Of the selected cube's stickers, one the camera sees whose drag in some
+// direction turns the layer `turn` (axis and position, as the scramble
+// writes them); with the page points where the drag starts and ends. The
+// drag goes 1.3 sticker widths, measured between neighbouring stickers on
+// the screen; the longest on the screen wins.
+export async function findDrag(page, n, turn) {
+  return page.evaluate(
+    ({ n, turn }) => {
+      const { query, toPage } = window.glimmet;
+      const name = (face, x, y) => `Face${face}${x}${y}`;
+      const at = (face, x, y) => query('objectPoint', name(face, x, y));
+      // Toward growing sticker y (U) or x (R), from neighbours on the screen.
+      const step = (face, x, y, dx, dy) => {
+        const here = at(face, x, y);
+        const inside = (k) => k >= 0 && k < n;
+        if (inside(x + dx) && inside(y + dy)) {
+          const next = at(face, x + dx, y + dy);
+          return { x: next.x - here.x, y: next.y - here.y };
+        }
+        const previous = at(face, x - dx, y - dy);
+        return { x: here.x - previous.x, y: here.y - previous.y };
+      };
+      let best = null;
+      for (let face = 0; face < 6; ++face) {
+        for (let x = 0; x < n; ++x) {
+          for (let y = 0; y < n; ++y) {
+            const start = at(face, x, y);
+            if (!start || query('hit', `${start.x},${start.y}`) !== name(face, x, y)) continue; // out of view
+            for (const direction of ['U', 'D', 'L', 'R']) {
+              if (query('dragTurn', `${name(face, x, y)} ${direction}`) !== turn) continue;
+              const up = direction === 'U' || direction === 'D';
+              const sign = direction === 'U' || direction === 'R' ? 1 : -1;
+              const v = up ? step(face, x, y, 0, 1) : step(face, x, y, 1, 0);
+              const length = Math.hypot(v.x, v.y);
+              if (!best || length > best.length) {
+                const end = { x: start.x + sign * 1.3 * v.x, y: start.y + sign * 1.3 * v.y };
+                best = { collider: name(face, x, y), direction, length, from: toPage(start.x, start.y), to: toPage(end.x, end.y) };
+              }
+            }
+          }
+        }
+      }
+      return best;
+    },
+    { n, turn },
+  );
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessApp.h"
+#include "engine/render/GlContext.h"
 
 #if __has_include("engine/ui/RectTransform.h")
 #include "engine/ui/Canvas.h"
@@ -164,6 +165,19 @@ TEST_F(ProbeTest, AnswersFrameCountSplashAndScreenAndTakesNewQueries)
     EXPECT_EQ(Probe::Query("nonsense"), "{\"error\":\"unknown query nonsense\"}");
     Probe::AddQuery("echo", [](std::string_view argument) { return "\"" + std::string(argument) + "\""; });
     EXPECT_EQ(Probe::Query("echo", "hi"), "\"hi\"");
+}
+
+TEST_F(ProbeTest, TellsWhetherTheGlContextIsLostAndHowOftenItCameBack)
+{
+    Engine::GlContext::Reset();
+    EXPECT_EQ(Probe::Query("glContext"), "{\"lost\":false,\"restored\":0}");
+    Engine::GlContext::ReportLost();
+    EXPECT_EQ(Probe::Query("glContext"), "{\"lost\":true,\"restored\":0}");
+    Engine::GlContext::ReportRestored();
+    Engine::GlContext::ReportLost();
+    Engine::GlContext::ReportRestored();
+    EXPECT_EQ(Probe::Query("glContext"), "{\"lost\":false,\"restored\":2}");
+    Engine::GlContext::Reset();
 }
 
 } // namespace
