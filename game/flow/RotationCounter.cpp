@@ -12,7 +12,7 @@ void RotationCounter::Awake()
 {
     Engine::SceneObject& self = GetSceneObject();
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IGameSceneEntryHandler>(self);
-    Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IBlockFinishDragHandler>(self);
+    Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IBlockRotationStartHandler>(self);
 }
 
 void RotationCounter::OnGameSceneEntry()
@@ -21,11 +21,8 @@ void RotationCounter::OnGameSceneEntry()
     RefreshDisplay();
 }
 
-void RotationCounter::OnBlockFinishDrag(Engine::Transform*, DragDirection dragDirection)
+void RotationCounter::OnBlockRotationStart(RotationVector)
 {
-    if (dragDirection == DragDirection::None) {
-        return;
-    }
     DataManager::Instance()->RotationCountIncrement();
     RefreshDisplay();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/cube/model/CubeTypes.h"
-#include "game/framework/events/IBlockFinishDragHandler.h"
+#include "game/framework/events/IBlockRotationStartHandler.h"
 #include "game/framework/events/IGameSceneEntryHandler.h"
 
 #include "engine/core/Behaviour.h"
@@ -12,21 +12,24 @@
 namespace Glimmet {
 
 // Counts the player's moves in DataManager::RotationCount and shows them as
-// "MOVE:" and the count "D4". A move is a finished drag with a direction,
-// counted when the drag ends; taps, drags without a direction, long presses
-// and the scramble count nothing. Game-scene entry sets the count to 0.
+// "MOVE:" and the count "D4". A move is a layer turn the player's drag
+// started, counted as it starts: a drag whose turn never came (the cube was
+// hidden by the hint panel as the drag ended) counts nothing, so the count
+// always matches the turns made. Taps, drags without a direction, long
+// presses (whole-cube turns) and the scramble count nothing. Game-scene
+// entry sets the count to 0.
 //
 // Registers, at creation and in this order: IGameSceneEntryHandler,
-// IBlockFinishDragHandler.
+// IBlockRotationStartHandler.
 class RotationCounter : public Engine::Behaviour,
                         public Orvane::IGameSceneEntryHandler,
-                        public Orvane::IBlockFinishDragHandler {
+                        public Orvane::IBlockRotationStartHandler {
 public:
     // Set by the scene description before it loads.
     Engine::Ref<Engine::Text> labelRotationCounter;
 
     void OnGameSceneEntry() override;
-    void OnBlockFinishDrag(Engine::Transform* touchedFaceCollider, DragDirection dragDirection) override;
+    void OnBlockRotationStart(RotationVector axis) override;
 
 protected:
     void Awake() override;

@@ -22,6 +22,14 @@ void DragDirectionDetector::OnBlockTouch(Engine::Transform* touchedFaceCollider)
 
 void DragDirectionDetector::OnBlockFinishDrag(Engine::Transform*, DragDirection) { HideDragDirectionDetector(); }
 
+void DragDirectionDetector::OnDisable()
+{
+    // Also runs while the scene is torn down: touch only what still exists.
+    if (dragDirectionDetector) {
+        HideDragDirectionDetector();
+    }
+}
+
 void DragDirectionDetector::HideDragDirectionDetector() { dragDirectionDetector->SetActive(false); }
 
 } // namespace Glimmet

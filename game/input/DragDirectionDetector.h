@@ -39,6 +39,10 @@ public:
 
 protected:
     void Awake() override;
+    // A gesture that ends while the cube is hidden (the hint panel opened in
+    // the frame its drag finished) sends its finish to no one here: hiding
+    // resets as that finish would, so the cube comes back clean.
+    void OnDisable() override;
 };
 
 } // namespace Glimmet

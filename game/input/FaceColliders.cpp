@@ -15,4 +15,12 @@ void FaceColliders::OnBlockTouch(Engine::Transform*) { faceColliders->SetActive(
 
 void FaceColliders::OnBlockFinishDrag(Engine::Transform*, DragDirection) { faceColliders->SetActive(true); }
 
+void FaceColliders::OnDisable()
+{
+    // Also runs while the scene is torn down: touch only what still exists.
+    if (faceColliders) {
+        faceColliders->SetActive(true);
+    }
+}
+
 } // namespace Glimmet

@@ -59,13 +59,20 @@ void RotateController::Awake()
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::ICubeCompleteHandler>(self);
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IBlockRotationFinishHandler>(self);
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IGameSceneExitHandler>(self);
+    Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IBlockRotationStartHandler>(self);
     Engine::Input::SetMultiTouchEnabled(false);
     rotateMode = Mode::Lock;
     dragDirection = DragDirection::None;
     IsMeasuringPressTime = false;
 }
 
-void RotateController::OnGameSceneEntry() { rotateModeNext = Mode::Idle; }
+void RotateController::OnGameSceneEntry()
+{
+    // A game entered straight from another (a new game from the game screen)
+    // finishes what the last one left under way before it takes touches.
+    FinishGesture();
+    rotateModeNext = Mode::Idle;
+}
 
 void RotateController::OnCubeComplete() { rotateModeNext = Mode::Lock; }
 
@@ -82,7 +89,16 @@ void RotateController::OnBlockRotationFinish()
     rotateModeNext = Mode::Idle;
 }
 
+void RotateController::OnBlockRotationStart(RotationVector) { layerTurnStarted = true; }
+
 void RotateController::OnGameSceneExit()
+{
+    FinishGesture();
+    rotateMode = Mode::Lock;
+    rotateModeNext = Mode::None;
+}
+
+void RotateController::FinishGesture()
 {
     hasWaitingTouch = false;
     if (IsDragUnderWay()) {
@@ -94,7 +110,6 @@ void RotateController::OnGameSceneExit()
     pressTime = 0.0f;
     isAwaitingCubeRotation = false;
     rotateMode = Mode::Lock;
-    rotateModeNext = Mode::None;
 }
 
 bool RotateController::IsDragUnderWay() const
@@ -130,11 +145,14 @@ void RotateController::RotateBlockStep()
     NoteTouchBeganDuringTheFinish();
     Engine::Transform* collider = touchedFaceCollider.Get();
     const DragDirection direction = dragDirection;
+    // The cube answers the finish with the layer turn's start, within the
+    // broadcast, unless it refuses the turn.
+    layerTurnStarted = false;
     Orvane::Broadcast(&Orvane::IBlockFinishDragHandler::OnBlockFinishDrag, collider, direction);
     dragDirection = DragDirection::None;
     // A layer drag, or a long press that turns the whole cube, has started a
     // turn: wait for its end.
-    const bool awaitsTurn = direction != DragDirection::None || isAwaitingCubeRotation;
+    const bool awaitsTurn = (direction != DragDirection::None && layerTurnStarted) || isAwaitingCubeRotation;
     isAwaitingCubeRotation = false;
     rotateModeNext = awaitsTurn ? Mode::Lock : Mode::Idle;
     if (awaitsTurn) {

@@ -2,6 +2,7 @@
 
 #include "game/cube/model/CubeTypes.h"
 #include "game/framework/events/IBlockRotationFinishHandler.h"
+#include "game/framework/events/IBlockRotationStartHandler.h"
 #include "game/framework/events/ICubeCompleteHandler.h"
 #include "game/framework/events/IGameSceneEntryHandler.h"
 #include "game/framework/events/IGameSceneExitHandler.h"
@@ -57,13 +58,16 @@ namespace Glimmet {
 // that touch is ignored like every touch while the controller waits.
 //
 // A turn always ends with a rotation-finished event, and the controller
-// waits for it after every drag that asked for one: after a layer drag and
-// after a long press on any face but Top (Top turns nothing). A turn that
+// waits for it after every drag that asked for one: after a layer drag whose
+// turn started in answer (a cube hidden as the drag finished, behind the hint
+// panel, starts none, and nothing is waited for) and after a long press on
+// any face but Top (Top turns nothing). A turn that
 // ends while a drag is under way is one that drag did not start; it does
 // not end the drag.
 //
 // Registers, at creation and in this order: IGameSceneEntryHandler,
-// ICubeCompleteHandler, IBlockRotationFinishHandler, IGameSceneExitHandler.
+// ICubeCompleteHandler, IBlockRotationFinishHandler, IGameSceneExitHandler,
+// IBlockRotationStartHandler.
 // Switches multi-touch reporting off, so at most one touch is ever reported.
 // The camera orbit reads the same beginning touch and must update before
 // this controller.
@@ -71,7 +75,8 @@ class RotateController : public Engine::Behaviour,
                          public Orvane::IGameSceneEntryHandler,
                          public Orvane::ICubeCompleteHandler,
                          public Orvane::IBlockRotationFinishHandler,
-                         public Orvane::IGameSceneExitHandler {
+                         public Orvane::IGameSceneExitHandler,
+                         public Orvane::IBlockRotationStartHandler {
 public:
     enum class Mode : std::int32_t {
         None = 0,            // as the pending mode: no change pending
@@ -91,6 +96,7 @@ public:
     void OnCubeComplete() override;
     void OnBlockRotationFinish() override;
     void OnGameSceneExit() override;
+    void OnBlockRotationStart(RotationVector axis) override;
 
     Mode RotateMode() const { return rotateMode; }
     Mode RotateModeNext() const { return rotateModeNext; }
@@ -120,6 +126,9 @@ private:
     void ApplyPendingMode();
     void LongPressStep();
     bool IsDragUnderWay() const;
+    // Ends a drag under way with its finish event (no direction, so no turn)
+    // and forgets the press, leaving the controller locked.
+    void FinishGesture();
     // Whether the reported touch is no longer the finger the drag began with.
     bool IsDragFingerGone() const;
     // Remembers a touch that began in a finishing frame, to start its drag.
@@ -134,6 +143,8 @@ private:
     // The long press of this drag asked for a whole-cube turn whose end has
     // not been seen yet: the drag's end then waits locked for it.
     bool isAwaitingCubeRotation = false;
+    // A layer turn started since the drag's finish was sent.
+    bool layerTurnStarted = false;
     // The finger of the drag under way: its drag follows that finger only.
     int dragFingerId = 0;
     // A touch that began while the last drag was finishing, and where.

@@ -33,6 +33,14 @@ void RotationGuide::OnDragDirectionChange(Engine::Transform* touchedFaceCollider
     DrawRotationGuide(touchedFaceCollider, dragDirection);
 }
 
+void RotationGuide::OnDisable()
+{
+    // Also runs while the scene is torn down: touch only what still exists.
+    if (rotationGuide) {
+        Hide();
+    }
+}
+
 void RotationGuide::Hide() { rotationGuide->SetActive(false); }
 
 void RotationGuide::DrawRotationGuide(Engine::Transform* touchedFaceCollider, DragDirection dragDirection)

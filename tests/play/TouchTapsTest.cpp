@@ -2,6 +2,7 @@
 // frame by frame, the touch controller and the camera orbit see two
 // gestures, never one from the first point to the second.
 
+#include "tests/play/FlowDriver.h"
 #include "tests/play/TouchPlayFixture.h"
 
 #include "engine/input/Input.h"
@@ -164,5 +165,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, TouchOrbitThenDragTest,
                                          FollowingFingerCase{"OtherFingerInTheNextFrame", 1, 1},
                                          FollowingFingerCase{"SameIdInTheNextFrame", 0, 1}),
                          [](const testing::TestParamInfo<FollowingFingerCase>& info) { return info.param.name; });
+
+// The hint panel hides the cube. When it opens in the frames in which a
+// drag finishes, the drag's turn may never start: the move counter, the
+// touch controller and the cube's widgets must still agree once it closes.
+class TouchHintRightAfterADragTest : public TouchPlayTest, public testing::WithParamInterface<int> {
+protected:
+    glm::vec2 DragEnd(int x, int y, DragDirection direction) const
+    {
+        const Engine::Transform& sticker = touch.Sticker(Face::Front, x, y);
+        return touch.ScreenPoint(sticker.Position() + TouchDriver::DragVector(sticker, direction) *
+                                                          (TouchDriver::DRAG_LENGTH * Selected().BlockSpace()));
+    }
+};
+
+TEST_P(TouchHintRightAfterADragTest, TheMovesCountTheTurnsMadeAndTheCubeComesBackPlayable)
+{
+    FlowDriver flow(driver);
+    const glm::vec2 hintButton = flow.CenterOf("HintButton");
+    touch.Face(Face::Front);
+    touch.PressSticker(Face::Front, 1, 1);
+    touch.MoveTo(DragEnd(1, 1, DragDirection::Up), 3);
+    touch.Lift();
+    driver.Step(GetParam());
+    // Another finger taps the hint button: down, and up a frame later.
+    Engine::Input::PointerDown(1, hintButton);
+    driver.Step();
+    Engine::Input::PointerUp(1, hintButton);
+    driver.Step(3);
+    ASSERT_TRUE(flow.IsActive("PanelHint"));
+    flow.Tap("HintCloseButton");
+    touch.StepUntilIdle();
+
+    EXPECT_EQ(driver.Objects().dataManager->RotationCount(), log->Count(Kind::BlockRotationStart));
+    EXPECT_EQ(touch.Controller().RotateMode(), Mode::Idle);
+    ExpectWidgetsAtRest("with the cube back");
+    const int turns = log->Count(Kind::BlockRotationStart);
+    touch.Drag(Face::Front, 0, 0, DragDirection::Right);
+    touch.StepUntilIdle();
+    EXPECT_EQ(log->Count(Kind::BlockRotationStart), turns + 1) << "the next drag turns a layer";
+    EXPECT_EQ(driver.Objects().dataManager->RotationCount(), turns + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesAfterTheLift, TouchHintRightAfterADragTest, testing::Values(0, 1, 2, 3));
 
 } // namespace

@@ -20,29 +20,20 @@ class Transform;
 
 namespace Soak {
 
-// The kinds of input the game does not yet survive. While one is false the
-// monkey leaves that input out; each becomes true once the game takes it.
-namespace GameSurvives {
-// NaN, infinite and negative frame times.
-inline constexpr bool WILD_FRAME_TIMES = false;
-// Touches at NaN or infinite coordinates.
-inline constexpr bool NON_FINITE_TOUCHES = false;
-// A game left or entered while a finger is down on the cube.
-inline constexpr bool LEAVING_MID_GESTURE = false;
-// A game entered (the cube scrambled) while a turn animates.
-inline constexpr bool SCRAMBLE_DURING_TURN = true;
-// A touch that begins in the frame right after a lift, or two taps
-// between two frames.
-inline constexpr bool QUICK_RETOUCH = false;
-} // namespace GameSurvives
-
-// Which of those inputs a monkey throws.
+// The hardest kinds of input a monkey throws, all on by default. Turning one
+// off shows whether a failure needs it.
 struct MonkeyInputs {
-    bool wildFrameTimes = GameSurvives::WILD_FRAME_TIMES;
-    bool nonFiniteTouches = GameSurvives::NON_FINITE_TOUCHES;
-    bool leavingMidGesture = GameSurvives::LEAVING_MID_GESTURE;
-    bool scrambleDuringTurn = GameSurvives::SCRAMBLE_DURING_TURN;
-    bool quickRetouch = GameSurvives::QUICK_RETOUCH;
+    // NaN, infinite and negative frame times.
+    bool wildFrameTimes = true;
+    // Touches at NaN or infinite coordinates.
+    bool nonFiniteTouches = true;
+    // A game left or entered while a finger is down on the cube.
+    bool leavingMidGesture = true;
+    // A game entered (the cube scrambled) while a turn animates.
+    bool scrambleDuringTurn = true;
+    // A touch that begins in the frame right after a lift, or two taps
+    // between two frames.
+    bool quickRetouch = true;
 };
 
 // Plays the real scene as a careless, fast and unlucky player would: taps,

@@ -2,6 +2,9 @@
 
 #include "game/flow/DataManager.h"
 #include "game/framework/Broadcast.h"
+#include "game/framework/BroadcastReceivers.h"
+#include "game/framework/events/IBlockFinishDragHandler.h"
+#include "game/framework/events/IBlockRotationStartHandler.h"
 #include "game/framework/events/IBlockRotationFinishHandler.h"
 #include "game/framework/events/ICubeCompleteHandler.h"
 #include "game/framework/events/IGameSceneEntryHandler.h"
@@ -36,6 +39,27 @@ using TestSupport::TOUCH_CONTROLLER_EVENTS;
 using Kind = CatalogueRecorder::Kind;
 using Mode = Glimmet::RotateController::Mode;
 
+// Stands in for the cube: a finished drag with a direction starts its layer
+// turn, within the finish broadcast, unless the cube refuses it (hidden, or
+// another turn still animates).
+class TurningCube : public Engine::Behaviour, public Orvane::IBlockFinishDragHandler {
+public:
+    bool refuses = false;
+
+    void OnBlockFinishDrag(Engine::Transform*, DragDirection direction) override
+    {
+        if (direction != DragDirection::None && !refuses) {
+            Orvane::Broadcast(&Orvane::IBlockRotationStartHandler::OnBlockRotationStart, Glimmet::RotationVector{});
+        }
+    }
+
+protected:
+    void Awake() override
+    {
+        Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IBlockFinishDragHandler>(GetSceneObject());
+    }
+};
+
 // A frame time exact in binary: 128 frames add up to exactly 2 seconds, so
 // the long press of a 2-second threshold fires in the 129th frame.
 constexpr float FRAME = 1.0f / 64.0f;
@@ -59,6 +83,7 @@ protected:
         camera = &cameraObject.AddComponent<Engine::Camera>();
         controller = &scene.CreateObject("Controller").AddComponent<RotateController>();
         log = &scene.CreateObject("Log").AddComponent<CatalogueRecorder>();
+        cube = &scene.CreateObject("Cube").AddComponent<TurningCube>();
         sticker = &Collider("Face012", {0.0f, 0.0f, 0.0f});
         up = &Collider("U", {0.0f, 2.0f, 0.0f});
         right = &Collider("R", {2.0f, 0.0f, 0.0f});
@@ -109,6 +134,7 @@ protected:
     Engine::Camera* camera = nullptr;
     RotateController* controller = nullptr;
     CatalogueRecorder* log = nullptr;
+    TurningCube* cube = nullptr;
     Engine::Transform* sticker = nullptr;
     Engine::Transform* up = nullptr;
     Engine::Transform* right = nullptr;
@@ -212,6 +238,48 @@ TEST_F(RotateControllerTest, ADragWithADirectionWaitsLockedForTheTurnToEnd)
     Orvane::Broadcast(&Orvane::IBlockRotationFinishHandler::OnBlockRotationFinish);
     Step();
     EXPECT_EQ(controller->RotateMode(), Mode::Idle);
+}
+
+TEST_F(RotateControllerTest, ADragWhoseTurnTheCubeRefusedWaitsForNothing)
+{
+    // The hint panel hid the cube in the frame the drag finished: no turn
+    // starts, so no turn will end.
+    MakeIdle();
+    cube->refuses = true;
+    BeginDrag();
+    MoveTo(*up);
+    Step();
+    Release();
+    Step(3);
+    ASSERT_EQ(log->Count(Kind::BlockFinishDrag), 1);
+    EXPECT_EQ(controller->RotateMode(), Mode::Idle);
+
+    cube->refuses = false;
+    BeginDrag();
+    EXPECT_EQ(log->Count(Kind::BlockTouch), 2) << "the next drag starts";
+}
+
+TEST_F(RotateControllerTest, AGameEnteredStraightFromAGameFinishesTheDragUnderWay)
+{
+    MakeIdle();
+    BeginDrag();
+    MoveTo(*up);
+    Step();
+    log->Clear();
+    Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
+    ASSERT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockFinishDrag}));
+    EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::None) << "nothing turns";
+
+    // The finger still down acts on nothing; a new touch starts a drag.
+    log->Clear();
+    MoveTo(*right);
+    Step(FRAMES_TO_THRESHOLD + 5);
+    Release();
+    Step(3);
+    EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
+    EXPECT_EQ(controller->RotateMode(), Mode::Idle);
+    BeginDrag();
+    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch}));
 }
 
 TEST_F(RotateControllerTest, ATouchThatBeganWhileLockedIsNeverAdopted)
