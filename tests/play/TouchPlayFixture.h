@@ -75,6 +75,14 @@ protected:
         float difference = std::fmod(b - a + 540.0f, 360.0f) - 180.0f;
         return difference == -180.0f ? 180.0f : difference;
     }
+    // Where a drag of the usual length from the sticker at (x, y) of the
+    // face ends on the screen.
+    glm::vec2 DragEnd(Glimmet::Face face, int x, int y, Glimmet::DragDirection direction) const
+    {
+        const Engine::Transform& sticker = touch.Sticker(face, x, y);
+        return touch.ScreenPoint(sticker.Position() + TouchDriver::DragVector(sticker, direction) *
+                                                          (TouchDriver::DRAG_LENGTH * Selected().BlockSpace()));
+    }
     // Between drags every touch widget is at rest.
     void ExpectWidgetsAtRest(const std::string& when) const { EXPECT_TRUE(touch.WidgetsAtRest()) << when; }
 

@@ -36,12 +36,6 @@ void PrintTo(const SecondTouchCase& c, std::ostream* os) { *os << c.name; }
 class TouchTwoGesturesTest : public TouchPlayTest, public testing::WithParamInterface<SecondTouchCase> {
 protected:
     glm::vec2 StickerPoint(int x, int y) const { return touch.ScreenPoint(touch.Sticker(Face::Front, x, y).Position()); }
-    glm::vec2 DragEnd(int x, int y, DragDirection direction) const
-    {
-        const Engine::Transform& sticker = touch.Sticker(Face::Front, x, y);
-        return touch.ScreenPoint(sticker.Position() + TouchDriver::DragVector(sticker, direction) *
-                                                          (TouchDriver::DRAG_LENGTH * Selected().BlockSpace()));
-    }
     std::string StickerName(int x, int y) const { return touch.Sticker(Face::Front, x, y).GetSceneObject().Name(); }
 };
 
@@ -53,7 +47,7 @@ TEST_P(TouchTwoGesturesTest, ASecondFingerRightAfterALiftIsAGestureOfItsOwn)
     // The first gesture on the centre sticker: a tap, or a drag upwards.
     touch.PressSticker(Face::Front, 1, 1);
     if (c.firstTurns) {
-        touch.MoveTo(DragEnd(1, 1, DragDirection::Up), 3);
+        touch.MoveTo(DragEnd(Face::Front, 1, 1, DragDirection::Up), 3);
     } else {
         driver.Step(3);
     }
@@ -64,7 +58,7 @@ TEST_P(TouchTwoGesturesTest, ASecondFingerRightAfterALiftIsAGestureOfItsOwn)
     touch.UseFinger(c.secondFingerId);
     touch.Press(StickerPoint(0, 0));
     driver.Step();
-    touch.MoveTo(DragEnd(0, 0, DragDirection::Right), 4);
+    touch.MoveTo(DragEnd(Face::Front, 0, 0, DragDirection::Right), 4);
     driver.Step(2);
     touch.Lift();
     touch.StepUntilIdle();
@@ -121,12 +115,6 @@ void PrintTo(const FollowingFingerCase& c, std::ostream* os) { *os << c.name; }
 class TouchOrbitThenDragTest : public TouchPlayTest, public testing::WithParamInterface<FollowingFingerCase> {
 protected:
     glm::vec2 StickerPoint(int x, int y) const { return touch.ScreenPoint(touch.Sticker(Face::Front, x, y).Position()); }
-    glm::vec2 DragEnd(int x, int y, DragDirection direction) const
-    {
-        const Engine::Transform& sticker = touch.Sticker(Face::Front, x, y);
-        return touch.ScreenPoint(sticker.Position() + TouchDriver::DragVector(sticker, direction) *
-                                                          (TouchDriver::DRAG_LENGTH * Selected().BlockSpace()));
-    }
 };
 
 TEST_P(TouchOrbitThenDragTest, TheDragTurnsItsLayerAndTheCameraStaysWhereTheOrbitLeftIt)
@@ -147,7 +135,7 @@ TEST_P(TouchOrbitThenDragTest, TheDragTurnsItsLayerAndTheCameraStaysWhereTheOrbi
     touch.UseFinger(c.secondFingerId);
     touch.Press(StickerPoint(1, 1));
     driver.Step();
-    touch.MoveTo(DragEnd(1, 1, DragDirection::Right), 4);
+    touch.MoveTo(DragEnd(Face::Front, 1, 1, DragDirection::Right), 4);
     touch.Lift();
     touch.StepUntilIdle();
 
@@ -169,15 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TouchOrbitThenDragTest,
 // The hint panel hides the cube. When it opens in the frames in which a
 // drag finishes, the drag's turn may never start: the move counter, the
 // touch controller and the cube's widgets must still agree once it closes.
-class TouchHintRightAfterADragTest : public TouchPlayTest, public testing::WithParamInterface<int> {
-protected:
-    glm::vec2 DragEnd(int x, int y, DragDirection direction) const
-    {
-        const Engine::Transform& sticker = touch.Sticker(Face::Front, x, y);
-        return touch.ScreenPoint(sticker.Position() + TouchDriver::DragVector(sticker, direction) *
-                                                          (TouchDriver::DRAG_LENGTH * Selected().BlockSpace()));
-    }
-};
+class TouchHintRightAfterADragTest : public TouchPlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(TouchHintRightAfterADragTest, TheMovesCountTheTurnsMadeAndTheCubeComesBackPlayable)
 {
@@ -185,7 +165,7 @@ TEST_P(TouchHintRightAfterADragTest, TheMovesCountTheTurnsMadeAndTheCubeComesBac
     const glm::vec2 hintButton = flow.CenterOf("HintButton");
     touch.Face(Face::Front);
     touch.PressSticker(Face::Front, 1, 1);
-    touch.MoveTo(DragEnd(1, 1, DragDirection::Up), 3);
+    touch.MoveTo(DragEnd(Face::Front, 1, 1, DragDirection::Up), 3);
     touch.Lift();
     driver.Step(GetParam());
     // Another finger taps the hint button: down, and up a frame later.

@@ -4,10 +4,9 @@
 // true answer; an object that throws never stops the game.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frames, openPage, query, requireEnv, startBrowser, tapAt, until } from './support.mjs';
+import { frames, openPage, phone, query, requireEnv, startBrowser, tapAt, until } from './support.mjs';
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let session;
 

@@ -14,6 +14,7 @@ import {
   findDrag,
   frames,
   openPage,
+  phone,
   pixelsAt,
   query,
   requireEnv,
@@ -27,7 +28,6 @@ import {
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
 const outDir = requireEnv('GLIMMET_OUT_DIR');
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let session; // the server and the browser
 const problems = []; // console errors and uncaught page errors

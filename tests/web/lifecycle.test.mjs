@@ -12,6 +12,7 @@ import {
   findDrag,
   frames,
   openPage,
+  phone,
   pixelsAt,
   query,
   requireEnv,
@@ -24,7 +25,6 @@ import {
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
 const outDir = requireEnv('GLIMMET_OUT_DIR');
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let session; // the server and the browser
 

@@ -12,6 +12,7 @@ import {
   brokenCopy,
   notOnScreen,
   openPage,
+  phone,
   requireEnv,
   slowLink,
   startBrowser,
@@ -21,7 +22,6 @@ import {
 
 const pageDir = requireEnv('GLIMMET_PAGE_DIR');
 const outDir = requireEnv('GLIMMET_OUT_DIR');
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // What the player reads for each kind of failure.
 const messages = {
@@ -108,8 +108,10 @@ test('a normal load ends with the loading screen gone and the splash finished, w
   }
 });
 
-test('on a slow link the bar shows the download rising until the first frame; the splash waits for it', async () => {
-  const { context, page } = await openPage(session.browser, session.server.url, {
+// Opens the page over a slow mobile link, its loading screen sampled every
+// frame (recordLoading) until the first frame.
+const openSlowly = (url) =>
+  openPage(session.browser, url, {
     contextOptions: phone,
     errors: [],
     timeout: 60000,
@@ -118,6 +120,9 @@ test('on a slow link the bar shows the download rising until the first frame; th
       await p.addInitScript(recordLoading);
     },
   });
+
+test('on a slow link the bar shows the download rising until the first frame; the splash waits for it', async () => {
+  const { context, page } = await openSlowly(session.server.url);
   const samples = await page.evaluate(() => window.loadingSamples);
   const firstFrame = samples.findIndex((s) => s.firstFrame);
   assert.ok(firstFrame > 0, 'frames were sampled before the first frame');
@@ -139,15 +144,7 @@ test('without a length it can use the bar sweeps while downloading, then the gam
   for (const [name, options] of [['no Content-Length', {}], ['compressed', { gzip: true }]]) {
     const server = await startLengthlessServer(pageDir, options);
     try {
-      const { context, page } = await openPage(session.browser, server.url, {
-        contextOptions: phone,
-        errors: [],
-        timeout: 60000,
-        prepare: async (p, c) => {
-          await slowLink(c, p);
-          await p.addInitScript(recordLoading);
-        },
-      });
+      const { context, page } = await openSlowly(server.url);
       const samples = await page.evaluate(() => window.loadingSamples);
       const sweeping = samples.filter((s) => s.value === null);
       assert.ok(sweeping.length > 5, `${name}: the bar had no end to show for a while: ${JSON.stringify(samples.slice(0, 5))}`);

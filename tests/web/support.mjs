@@ -14,6 +14,9 @@ import { chromium } from 'playwright-core';
 
 // Flags for headless chromium on this kind of machine: WebGL2 through
 // SwiftShader, and nothing that reaches out to the network.
+// The phone the game's page is tried on: 390×844 CSS pixels at ratio 3.
+export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
 export const chromiumArgs = [
   '--use-angle=swiftshader',
   '--enable-unsafe-swiftshader',
