@@ -11,6 +11,7 @@ import { join } from 'node:path';
 import {
   atRest,
   centreOf,
+  dragAlong,
   findDrag,
   frames,
   openPage,
@@ -21,7 +22,6 @@ import {
   startBrowser,
   tap,
   tapAt,
-  touch,
   until,
   writePageSize,
 } from './support.mjs';
@@ -122,16 +122,7 @@ test('a whole game on a phone: shuffle one, turn it back, the result, OK to the 
   assert.ok(Math.max(...stickerColour) > 70, `a sticker's colour under the finger, not ${stickerColour}`);
 
   const beforeDrag = await query(page, 'frameCount');
-  await touch(cdp, 'touchStart', drag.from);
-  await frames(page, 2);
-  for (let i = 1; i <= 3; ++i) {
-    await touch(cdp, 'touchMove', {
-      x: drag.from.x + ((drag.to.x - drag.from.x) * i) / 3,
-      y: drag.from.y + ((drag.to.y - drag.from.y) * i) / 3,
-    });
-    await frames(page, 2);
-  }
-  await touch(cdp, 'touchEnd', drag.to);
+  await dragAlong(page, cdp, drag);
 
   // The drag, its turn and the completion, as the game heard them: what a
   // receiver sends while it handles an event comes first, in the same frame.

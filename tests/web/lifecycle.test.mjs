@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import {
   atRest,
+  dragAlong,
   findDrag,
   frames,
   openPage,
@@ -139,16 +140,7 @@ test('a context lost while a layer turns: the game runs on unseen, the picture c
         poll();
       }),
   );
-  await touch(cdp, 'touchStart', drag.from);
-  await frames(page, 2);
-  for (let i = 1; i <= 3; ++i) {
-    await touch(cdp, 'touchMove', {
-      x: drag.from.x + ((drag.to.x - drag.from.x) * i) / 3,
-      y: drag.from.y + ((drag.to.y - drag.from.y) * i) / 3,
-    });
-    await frames(page, 2);
-  }
-  await touch(cdp, 'touchEnd', drag.to);
+  await dragAlong(page, cdp, drag);
   const noTurn = new Promise((_, reject) => setTimeout(() => reject(new Error('the drag turned no layer')), 15000));
   const lostFrame = await Promise.race([lost, noTurn]);
   await until(page, async (p) => (await query(p, 'glContext')).lost === true, 'the loss reported');

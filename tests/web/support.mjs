@@ -133,6 +133,21 @@ export const touch = (cdp, type, { x, y }, id = 1) =>
   });
 
 // Down, two frames, up, two frames.
+// A finger down at drag.from, three steps to drag.to two frames apart, and
+// up there.
+export async function dragAlong(page, cdp, drag) {
+  await touch(cdp, 'touchStart', drag.from);
+  await frames(page, 2);
+  for (let i = 1; i <= 3; ++i) {
+    await touch(cdp, 'touchMove', {
+      x: drag.from.x + ((drag.to.x - drag.from.x) * i) / 3,
+      y: drag.from.y + ((drag.to.y - drag.from.y) * i) / 3,
+    });
+    await frames(page, 2);
+  }
+  await touch(cdp, 'touchEnd', drag.to);
+}
+
 export async function tapAt(page, cdp, point, id = 1) {
   await touch(cdp, 'touchStart', point, id);
   await frames(page, 2);
