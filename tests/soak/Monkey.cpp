@@ -507,9 +507,7 @@ void Monkey::LeaveOrEnterMidGesture()
 {
     // The scene's own ways in and out of a game, as its buttons send them
     // (never with a panel or the dialog in front).
-    const Glimmet::GameSceneObjects& objects = play.Objects();
-    if (objects.dialogWindow->IsShown() || objects.panelPause->IsShown() || objects.panelHelp->IsShown() ||
-        objects.panelHint->IsShown() || objects.panelComplete->IsShown()) {
+    if (AnyPanelShown()) {
         Tap();
         return;
     }
@@ -537,6 +535,14 @@ void Monkey::LeaveOrEnterMidGesture()
     }
     if (!inputs.scrambleDuringTurn) {
         WaitForRest();
+    }
+    // The gesture may have tapped a button that opened a panel: then no
+    // button of the scene leaves or enters a game.
+    if (AnyPanelShown()) {
+        Note(what + "a panel opened, nothing left");
+        LiftAll();
+        StepFrame();
+        return;
     }
     // The gesture may have tapped the title's start button.
     const bool inGame = play.CurrentState() == Glimmet::SceneGame::Instance();
@@ -666,6 +672,14 @@ bool Monkey::PlayOn()
     frameSeconds = NORMAL_FRAME_SECONDS;
     Engine::Screen::SetSize(NORMAL_WIDTH, NORMAL_HEIGHT);
     StepFrames(2);
+    // The input layer shows each finger's changes one frame at a time, so
+    // quick taps may still be queued: play on once every one has been seen.
+    for (int frame = 0; frame < 600 && Engine::Input::TouchCount() > 0 && StepFrame(); ++frame) {
+    }
+    if (Engine::Input::TouchCount() > 0) {
+        Fail("a touch is still reported ten seconds after every finger lifted");
+        return false;
+    }
     if (!WaitForRest()) {
         Fail("a turn or a drag still runs four seconds after the last touch");
         return false;
@@ -723,12 +737,16 @@ bool Monkey::WaitForRest()
     return false;
 }
 
-bool Monkey::GameUnderWayWithoutPanels() const
+bool Monkey::AnyPanelShown() const
 {
     const Glimmet::GameSceneObjects& objects = play.Objects();
-    return play.CurrentState() == Glimmet::SceneGame::Instance() && !objects.panelComplete->IsShown() &&
-           !objects.panelPause->IsShown() && !objects.panelHelp->IsShown() && !objects.panelHint->IsShown() &&
-           !objects.dialogWindow->IsShown();
+    return objects.dialogWindow->IsShown() || objects.panelPause->IsShown() || objects.panelHelp->IsShown() ||
+           objects.panelHint->IsShown() || objects.panelComplete->IsShown();
+}
+
+bool Monkey::GameUnderWayWithoutPanels() const
+{
+    return play.CurrentState() == Glimmet::SceneGame::Instance() && !AnyPanelShown();
 }
 
 bool Monkey::ElementShown(const std::string& name)

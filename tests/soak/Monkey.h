@@ -125,6 +125,8 @@ private:
     glm::vec2 ScreenPoint(const Engine::Transform& sticker);
 
     // PlayOn's steps.
+    // Whether the dialog or any panel of the game screen is shown.
+    bool AnyPanelShown() const;
     bool GameUnderWayWithoutPanels() const;
     // Steps at the usual frame time, at most four seconds, until no turn
     // animates and no drag is under way; false if that does not come.
