@@ -10,7 +10,13 @@ namespace Engine {
 
 namespace {
 Ref<EventSystem> current;
+
+bool IsOnScreen(glm::vec2 point)
+{
+    return point.x >= 0.0f && point.y >= 0.0f && point.x <= static_cast<float>(Screen::Width()) &&
+           point.y <= static_cast<float>(Screen::Height());
 }
+} // namespace
 
 EventSystem* EventSystem::Current()
 {
@@ -65,7 +71,7 @@ void EventSystem::Process()
 
     if (touch.phase == TouchPhase::Began) {
         EndPress();
-        if (under != nullptr && under->IsInteractable()) {
+        if (under != nullptr && under->IsInteractable() && IsOnScreen(touch.position)) {
             pressed = under;
             pressedFingerId = touch.fingerId;
             under->SetPressed(true);

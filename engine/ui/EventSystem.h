@@ -23,9 +23,11 @@ namespace Engine {
 // Each Process():
 //  - hit-tests the first touch's position (GraphicRaycaster: topmost
 //    active, enabled raycast target of an active, enabled canvas);
-//  - when the touch begins, presses the selectable that owns the hit
-//    graphic (on the graphic's object or an ancestor, up to its canvas),
-//    if it is interactable; a slider pressed this way follows the touch
+//  - when the touch begins on the screen, presses the selectable that owns
+//    the hit graphic (on the graphic's object or an ancestor, up to its
+//    canvas), if it is interactable. A touch that begins beyond the
+//    screen's edges presses nothing: what lies there is not seen, and no
+//    mask covers it; a slider pressed this way follows the touch
 //    while it moves, wherever it goes;
 //  - when the touch ends over the element it pressed, and that element is
 //    still interactable, clicks it. A release elsewhere, a cancelled touch,

@@ -199,6 +199,7 @@ TEST_F(AudioPlayTest, WithSoundOffNothingSoundsAndOnAgainTheNextEventIsHeard)
     flow.UndoLastScrambleMove();
     flow.StepUntilCompletePanel();
     EXPECT_TRUE(Sounds().Plays().empty()) << "no tick, no click, no chord";
+    driver.Step(150); // the OK button slides in from below the screen
     flow.Tap("OkButton");
     EXPECT_TRUE(Sounds().Plays().empty());
 

@@ -187,6 +187,23 @@ TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOnTheSameButton)
     }
 }
 
+TEST_F(EventSystemTest, ATouchThatBeginsBeyondTheScreensEdgePressesNothing)
+{
+    // A button half past the left edge and one wholly below the screen,
+    // where no panel's mask reaches.
+    int halfClicks = 0;
+    int belowClicks = 0;
+    Button& half = AddButton("HalfOff", {{-200, 400}, {400, 200}}, halfClicks);
+    AddButton("Below", {{400, -600}, {300, 200}}, belowClicks);
+    Tap({-100, 500});
+    Tap({550, -500});
+    EXPECT_EQ(halfClicks, 0);
+    EXPECT_EQ(belowClicks, 0);
+    EXPECT_FALSE(half.IsPressed());
+    Tap({100, 500});
+    EXPECT_EQ(halfClicks, 1) << "the part on the screen takes its taps";
+}
+
 TEST_F(EventSystemTest, TheClickComesInTheFrameOfTheRelease)
 {
     int clicks = 0;

@@ -41,6 +41,8 @@ protected:
             pins.push_back(&pin);
         }
         closeButton.GetSceneObject().AddComponent<Glimmet::HintBarCloseButton>();
+        // High enough on the bar to stay on the screen wherever the bar sits.
+        closeButton.GetRectTransform()->SetAnchoredPosition({0.0f, 400.0f});
         scene.Load();
     }
 
