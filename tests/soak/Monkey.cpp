@@ -696,7 +696,7 @@ bool Monkey::PlayOn()
         } else if (objects.panelComplete->IsShown()) {
             // Its OK button slides in on the game clock.
             Note("play on: the completion panel's OK");
-            for (int frame = 0; frame < 300 && !ElementShown("OkButton") && StepFrame(); ++frame) {
+            for (int frame = 0; frame < 300 && !ElementOnScreen("OkButton") && StepFrame(); ++frame) {
             }
             TapNamed("OkButton") && StepFrames(10);
         } else {
@@ -749,11 +749,14 @@ bool Monkey::GameUnderWayWithoutPanels() const
     return play.CurrentState() == Glimmet::SceneGame::Instance() && !AnyPanelShown();
 }
 
-bool Monkey::ElementShown(const std::string& name)
+bool Monkey::ElementOnScreen(const std::string& name)
 {
     for (const Engine::SceneObject* object : Engine::Scene::Current()->Objects()) {
-        if (object->Name() == name && object->IsActiveInHierarchy()) {
-            return true;
+        const auto* rect = object->GetComponent<Engine::RectTransform>();
+        if (object->Name() == name && rect != nullptr && object->IsActiveInHierarchy()) {
+            const glm::vec2 centre = rect->ScreenRect().Center();
+            return centre.x >= 0.0f && centre.y >= 0.0f && centre.x <= static_cast<float>(Engine::Screen::Width()) &&
+                   centre.y <= static_cast<float>(Engine::Screen::Height());
         }
     }
     return false;

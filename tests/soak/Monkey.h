@@ -131,7 +131,9 @@ private:
     // Steps at the usual frame time, at most four seconds, until no turn
     // animates and no drag is under way; false if that does not come.
     bool WaitForRest();
-    static bool ElementShown(const std::string& name);
+    // Whether the named UI element is shown with its middle on the screen,
+    // where a tap can press it.
+    static bool ElementOnScreen(const std::string& name);
     // A tap at the centre of the named control; false if none is active.
     bool TapNamed(const std::string& name);
     bool DragTurnsALayer();
