@@ -112,6 +112,21 @@ TEST_P(ScrambleTest, OneMoveIsOneQuarterTurnThatUnsolvesTheCube)
     EXPECT_TRUE(BlocksMatchBuffer(cube));
 }
 
+// Four of the same quarter turn, or parallel layers turned and turned back,
+// cancel out; on the 2x2x2 (six moves to draw from) one scramble of four in
+// a few hundred does. No game may start solved.
+TEST_P(ScrambleTest, NoGameStartsWithTheCubeSolved)
+{
+    driver.Objects().dataManager->SetShuffleCount(4);
+    for (int game = 0; game < 2000; ++game) {
+        driver.EnterGame();
+        ASSERT_FALSE(cube.GetColorBuffer().CheckComplete()) << "game " << game << ": " << testing::PrintToString(cube.ShuffleList());
+        ASSERT_EQ(cube.ShuffleList().size(), 4u);
+        driver.ExitGame();
+    }
+    EXPECT_TRUE(BlocksMatchBuffer(cube));
+}
+
 TEST_P(ScrambleTest, OnlyTheShownCubeScrambles)
 {
     driver.EnterGame();

@@ -195,6 +195,19 @@ void Cube::ResetCube()
 void Cube::BlockShuffle()
 {
     AbandonRunningTurn();
+    // Turns that cancel out (four of the same quarter turn, or two parallel
+    // layers turned and turned back) would start the game solved, with no
+    // turn to notice it: scramble on from there until the cube is not.
+    constexpr int MOST_SCRAMBLES = 16;
+    ShuffleOnce();
+    for (int again = 1; again < MOST_SCRAMBLES && ShuffleCount() > 0 && IsCubeComplete(); ++again) {
+        ShuffleOnce();
+    }
+    isFinishUntested = false;
+}
+
+void Cube::ShuffleOnce()
+{
     Engine::Logger& logger = Engine::Logger::Default();
     shuffleList.clear();
     int previousAxis = -1;
@@ -221,7 +234,6 @@ void Cube::BlockShuffle()
         cubeBlocks->RotateWithoutAnimation(axis, position);
         colorBuffer->RotateColorBuffer(axis, position);
     }
-    isFinishUntested = false;
 }
 
 bool Cube::IsCubeComplete() const { return colorBuffer->CheckComplete(); }

@@ -95,6 +95,9 @@ private:
 
     void ResetCube();
     void BlockShuffle();
+    // Draws ShuffleCount() random turns into shuffleList and applies them at
+    // once to the blocks and the stickers.
+    void ShuffleOnce();
     // Turns the stickers of the turn's layers by that many quarter turns.
     void TurnStickers(const LayerTurn& turn, int quarterTurns);
     // Abandons an animated turn still running: the blocks go back to where
