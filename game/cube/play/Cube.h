@@ -38,6 +38,8 @@ namespace Glimmet {
 // A scramble never meets a turn in progress: one still animating when the
 // scramble starts is abandoned first, blocks and stickers alike, so the
 // scramble starts from the cube as it was before that turn.
+// A scramble never leaves the cube solved: when its turns cancel out, it
+// scrambles on, and ShuffleList() holds the last scramble's turns.
 class Cube : public Engine::Behaviour,
              public Orvane::IGameSceneExitHandler,
              public Orvane::IGameSceneEntryHandler,
