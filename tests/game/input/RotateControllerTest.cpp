@@ -113,6 +113,21 @@ protected:
     void Step(int frames = 1) { app->StepFrames(frames); }
     std::uint64_t Frame() const { return Engine::Time::FrameCount(); }
 
+    // The finger still down moves to target past a long press and lifts:
+    // nothing since the log was cleared; then a new touch starts a drag.
+    void ExpectTheHeldFingerActsOnNothing(const Engine::Transform& target)
+    {
+        MoveTo(target);
+        Step(FRAMES_TO_THRESHOLD + 5);
+        Release();
+        Step(3);
+        EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
+        EXPECT_EQ(controller->RotateMode(), Mode::Idle);
+        BeginDrag();
+        EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch}))
+            << "a new touch starts a drag";
+    }
+
     // Game-scene entry, applied.
     void MakeIdle()
     {
@@ -270,16 +285,8 @@ TEST_F(RotateControllerTest, AGameEnteredStraightFromAGameFinishesTheDragUnderWa
     ASSERT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockFinishDrag}));
     EXPECT_EQ(log->First(Kind::BlockFinishDrag)->direction, DragDirection::None) << "nothing turns";
 
-    // The finger still down acts on nothing; a new touch starts a drag.
     log->Clear();
-    MoveTo(*right);
-    Step(FRAMES_TO_THRESHOLD + 5);
-    Release();
-    Step(3);
-    EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
-    EXPECT_EQ(controller->RotateMode(), Mode::Idle);
-    BeginDrag();
-    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch}));
+    ExpectTheHeldFingerActsOnNothing(*right);
 }
 
 TEST_F(RotateControllerTest, ATouchThatBeganWhileLockedIsNeverAdopted)
@@ -523,15 +530,7 @@ TEST_P(RotateControllerExitTest, LeavingTheGameEndsTheDragAtOnceAndTheHeldFinger
     Orvane::Broadcast(&Orvane::IGameSceneEntryHandler::OnGameSceneEntry);
     Step();
     EXPECT_EQ(controller->RotateMode(), Mode::Idle);
-    MoveTo(*up);
-    Step(FRAMES_TO_THRESHOLD + 5);
-    Release();
-    Step(3);
-    EXPECT_TRUE(log->Of(TOUCH_CONTROLLER_EVENTS).empty());
-    EXPECT_EQ(controller->RotateMode(), Mode::Idle);
-    BeginDrag();
-    EXPECT_EQ(log->Kinds(TOUCH_CONTROLLER_EVENTS), (std::vector<Kind>{Kind::BlockTouch}))
-        << "a new touch starts a drag";
+    ExpectTheHeldFingerActsOnNothing(*up);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, RotateControllerExitTest,
