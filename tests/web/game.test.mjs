@@ -7,7 +7,8 @@
 // play. Screenshots of the three screens are left in the build tree.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import {
   atRest,
   centreOf,
@@ -15,6 +16,7 @@ import {
   findDrag,
   frames,
   openPage,
+  pageBudgetBytes,
   phone,
   pixelsAt,
   query,
@@ -280,9 +282,16 @@ test('no page wrote a console error', () => {
   assert.deepEqual(problems, []);
 });
 
-// What ./play serves, as a phone downloads it.
-test('the game page\'s size, compressed', (t) => {
+// What ./play serves, as a phone downloads it, within its budget.
+test('the game page\'s size, compressed, is within its budget', (t) => {
+  const served = dirname(readFileSync(requireEnv('GLIMMET_PLAY_PROGRAM'), 'utf8').trim());
+  assert.equal(resolve(pageDir), resolve(served), 'the page measured is the one ./play serves');
   const { rows, total } = writePageSize(pageDir, join(outDir, 'page-size.txt'), fetched);
   for (const row of rows) t.diagnostic(row);
   assert.ok(total > 0);
+  assert.ok(
+    total <= pageBudgetBytes,
+    `the page ./play serves weighs ${total} B gzip, ${total - pageBudgetBytes} B over its budget of ` +
+      `${pageBudgetBytes} B (pageBudgetBytes in tests/web/support.mjs); the list is in page-size.txt`,
+  );
 });

@@ -176,6 +176,11 @@ export async function pixelsAt(page, png, points, { yUp = false } = {}) {
   );
 }
 
+// The most the game's page may weigh: every file of it, gzip -9, in bytes
+// (150 kB), as writePageSize totals it. A phone on a slow link pays for
+// every byte before the first frame.
+export const pageBudgetBytes = 150000;
+
 // Every file of a page's folder (what gets deployed), raw and gzip -9, each
 // marked when the browser did not fetch it (`fetched`: the paths it asked
 // for; headless chromium leaves the manifest alone), and the total; written
@@ -210,9 +215,9 @@ export function brokenCopy(pageDir, dir, breakIt) {
 // Serves a folder with no length the page can use: every file sent in
 // chunks without a Content-Length, as a server that compresses on the fly
 // may, or with `gzip` compressed, its Content-Length the compressed one's;
-// resolves to { url, stop }.
-export function startLengthlessServer(root, { gzip = false } = {}) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
+// `wasmType` is the type it gives the code. Resolves to { url, stop }.
+export function startLengthlessServer(root, { gzip = false, wasmType = 'application/wasm' } = {}) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': wasmType, '.svg': 'image/svg+xml' };
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://page').pathname)).replace(/^[/\\]+/, '');
     const file = join(root, path || 'index.html');
