@@ -61,13 +61,17 @@
     }
   });
 
-  // Loading: page.js downloads the game's code (glimmet.wasm) and the files
-  // it reads at start (Engine::Assets) itself, so the bar follows every
-  // byte; the game starts once all are in. Then the runtime starts, the
-  // first frame draws and the loading screen fades away.
+  // Loading: index.html has started the downloads of the game's code
+  // (glimmet.wasm) and of the files it reads at start (Engine::Assets);
+  // page.js follows every byte of them on the bar. The code compiles while
+  // it downloads, and the game starts once it is compiled and every file is
+  // in. Then the runtime starts, the first frame draws and the loading
+  // screen fades away.
   setProgress(0.05);
   const assetFiles = ['assets/fonts/Inter.otf', 'assets/fonts/MaterialIcons.ttf'];
   const downloads = []; // { loaded, total } per file: total undefined until the answer, 0 when it gives no length
+  const started = window.glimmetDownloads || {}; // url: the fetch index.html began
+  const request = (url) => started[url] || fetch(url);
 
   function showDownloads() {
     let loaded = 0;
@@ -85,40 +89,53 @@
     if (total > 0) setProgress(0.05 + 0.8 * (loaded / total));
   }
 
-  // The file's bytes, read chunk by chunk to show progress.
+  // The answer for `url` and its body, whose bytes the bar counts as
+  // whoever reads the body takes them.
   async function download(url) {
     const entry = { loaded: 0 };
     downloads.push(entry);
-    const response = await fetch(url);
+    const response = await request(url);
     if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
     // The length of compressed bytes says nothing of the bytes read here.
     entry.total = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
-    const reader = response.body.getReader();
-    const chunks = [];
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      chunks.push(value);
-      entry.loaded += value.length;
-      showDownloads();
+    const body = response.body.pipeThrough(
+      new TransformStream({
+        transform(chunk, controller) {
+          entry.loaded += chunk.length;
+          showDownloads();
+          controller.enqueue(chunk);
+        },
+        flush() {
+          entry.total = entry.loaded;
+          showDownloads();
+        },
+      }),
+    );
+    return { response, body };
+  }
+
+  // The code, compiled as it arrives when the server says it is
+  // WebAssembly (compileStreaming insists on the type), else once it is in.
+  async function compile(url) {
+    const { response, body } = await download(url);
+    const type = response.headers.get('Content-Type') || '';
+    if (WebAssembly.compileStreaming && /^application\/wasm\b/i.test(type)) {
+      return WebAssembly.compileStreaming(new Response(body, { headers: { 'Content-Type': 'application/wasm' } }));
     }
-    const bytes = new Uint8Array(entry.loaded);
-    let offset = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, offset);
-      offset += chunk.length;
-    }
-    entry.total = bytes.length;
-    showDownloads();
-    return bytes;
+    return WebAssembly.compile(await new Response(body).arrayBuffer());
   }
 
   const assets = {};
+  const compiled = compile('glimmet.wasm');
   const downloaded = Promise.all([
-    download('glimmet.wasm'),
-    ...assetFiles.map((url) => download(url).then((bytes) => (assets[url] = bytes))),
+    compiled,
+    ...assetFiles.map(async (url) => {
+      const { body } = await download(url);
+      assets[url] = new Uint8Array(await new Response(body).arrayBuffer());
+    }),
   ]);
-  downloaded.catch((error) => fail(messages.download, error.message));
+  downloaded.catch((error) =>
+    fail(error instanceof WebAssembly.CompileError ? messages.damaged : messages.download, error.message));
 
   const Module = {
     print: (text) => console.log(text),
@@ -128,9 +145,9 @@
     // The runtime waits for this: the code instantiated and the assets in.
     instantiateWasm: (imports, receive) => {
       downloaded.then(
-        ([bytes]) =>
-          WebAssembly.instantiate(bytes, imports).then(
-            (result) => receive(result.instance, result.module),
+        ([module]) =>
+          WebAssembly.instantiate(module, imports).then(
+            (instance) => receive(instance, module),
             (error) => fail(messages.damaged, error.message),
           ),
         () => {}, // shown already
@@ -165,7 +182,8 @@
     if (event.target === loading && event.propertyName === 'opacity' && loading.className === 'gone') splashGone();
   });
 
-  // glimmet.js defines GlimmetGame, which starts the game on this Module.
+  // glimmet.js (preloaded by index.html) defines GlimmetGame, which starts
+  // the game on this Module.
   const script = document.createElement('script');
   script.src = 'glimmet.js';
   script.onload = () => {

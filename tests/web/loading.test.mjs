@@ -157,6 +157,19 @@ test('without a length it can use the bar sweeps while downloading, then the gam
   }
 });
 
+test('code the server sends under another type than WebAssembly\'s still starts the game', async () => {
+  const server = await startLengthlessServer(pageDir, { wasmType: 'application/octet-stream' });
+  try {
+    const errors = [];
+    const { context, page } = await openPage(session.browser, server.url, { contextOptions: phone, errors });
+    assert.equal(await page.evaluate(() => document.getElementById('reload').hidden), true, 'no failure shown');
+    assert.deepEqual(errors, []);
+    await context.close();
+  } finally {
+    server.stop();
+  }
+});
+
 // A copy of the page for each kind of broken download, and the message it
 // must show.
 const wasm = (dir) => join(dir, 'glimmet.wasm');
