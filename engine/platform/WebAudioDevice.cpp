@@ -10,39 +10,42 @@
 // clock (start, the context time the queue began at, and queued, the frames
 // handed over since).
 
-// A context at the mixer's rate when the browser allows it (otherwise at its
-// own, and Web Audio resamples), plus the listeners that resume it on the
-// gestures browsers accept for that (touchstart is not one of them), and
-// the one that suspends it while the page is hidden. Only a context that
-// was running when the page was hidden is resumed when it shows again: one
-// still waiting for its first gesture would be refused (and warned about).
+// The listeners on the gestures browsers accept for starting sound
+// (touchstart is not one of them): the first makes the context, at the
+// mixer's rate when the browser allows it (otherwise at its own, and Web
+// Audio resamples), running at once since a gesture made it; until then
+// there is none, and the page starts sooner without one. Later gestures
+// resume a context that is not running. One listener suspends it while the
+// page is hidden; only a context that was running then is resumed when it
+// shows again: one still waiting for a gesture would be refused (and warned
+// about).
 EM_JS(int, glimmet_audio_open, (int rate, int channels), {
-    var Context = window.AudioContext;
-    if (!Context) return 0;
-    var context;
-    try {
-        context = new Context({latencyHint: "interactive", sampleRate: rate});
-    } catch (error) {
-        try {
-            context = new Context();
-        } catch (again) {
-            return 0;
-        }
-    }
-    Module["glimmetAudio"] = {context: context, rate: rate, channels: channels, start: 0, queued: 0};
+    if (!window.AudioContext) return 0;
+    Module["glimmetAudio"] = {context: null, rate: rate, channels: channels, start: 0, queued: 0};
     if (!Module["glimmetAudioResume"]) {
         Module["glimmetAudioResume"] = function() {
             var audio = Module["glimmetAudio"];
-            if (audio && !document.hidden && audio.context.state !== "running" && audio.context.state !== "closed") {
-                audio.context.resume();
+            if (!audio || document.hidden) return;
+            if (!audio.context) {
+                try {
+                    audio.context = new AudioContext({latencyHint: "interactive", sampleRate: audio.rate});
+                } catch (error) {
+                    try {
+                        audio.context = new AudioContext();
+                    } catch (again) {
+                        delete Module["glimmetAudio"]; // no sound after all
+                        return;
+                    }
+                }
             }
+            if (audio.context.state !== "running" && audio.context.state !== "closed") audio.context.resume();
         };
         ["touchend", "pointerup", "click", "keydown"].forEach(function(type) {
             window.addEventListener(type, Module["glimmetAudioResume"], true);
         });
         document.addEventListener("visibilitychange", function() {
             var audio = Module["glimmetAudio"];
-            if (!audio) return;
+            if (!audio || !audio.context) return;
             if (document.hidden) {
                 if (audio.context.state === "running") {
                     audio.suspendedWhileHidden = true;
@@ -62,7 +65,7 @@ EM_JS(int, glimmet_audio_open, (int rate, int channels), {
 // little ahead of the present.
 EM_JS(int, glimmet_audio_wanted, (int frames, double lead), {
     var audio = Module["glimmetAudio"];
-    if (!audio || audio.context.state !== "running") return 0;
+    if (!audio || !audio.context || audio.context.state !== "running") return 0;
     var now = audio.context.currentTime;
     var end = audio.start + audio.queued / audio.rate;
     if (end < now) {
@@ -94,13 +97,15 @@ EM_JS(void, glimmet_audio_close, (), {
     var audio = Module["glimmetAudio"];
     if (!audio) return;
     delete Module["glimmetAudio"];
-    audio.context.close();
+    if (audio.context) audio.context.close();
 });
 
-// 0 without a context, then running, suspended, closed, interrupted (Safari).
+// 0 without a device, then running, suspended (also while no gesture has
+// made the context yet), closed, interrupted (Safari).
 EM_JS(int, glimmet_audio_state, (), {
     var audio = Module["glimmetAudio"];
     if (!audio) return 0;
+    if (!audio.context) return 2;
     var state = audio.context.state;
     return state === "running" ? 1 : state === "suspended" ? 2 : state === "closed" ? 3 : 4;
 });

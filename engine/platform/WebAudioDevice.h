@@ -15,9 +15,10 @@ namespace Engine {
 // tab in the background) the queue starts afresh from the present, so late
 // sound is dropped rather than played late.
 //
-// The context starts suspended (the browsers' autoplay rule) and is resumed
-// on the first touchend, pointerup, click or keydown; while it is suspended
-// its clock stands still and nothing is mixed. While the page is hidden
+// The context is made on the first touchend, pointerup, click or keydown
+// (browsers play nothing before a gesture anyway) and resumed on later ones
+// when it is not running; until then, and while it is suspended, nothing is
+// mixed (State() reads "suspended"). While the page is hidden
 // (visibilitychange) the context is suspended, and resumed when the page
 // shows again if it was running before. Open fails, and AudioOutput
 // falls back to the null device, in a browser without Web Audio.
@@ -33,8 +34,8 @@ public:
     bool IsOpen() const override { return mixer != nullptr; }
     void Update(float deltaSeconds) override;
 
-    // The context's state: "running", "suspended", "closed", or "none"
-    // without an open device.
+    // The context's state: "running", "suspended" (also before the first
+    // gesture made it), "closed", or "none" without an open device.
     static std::string State();
 
 private:
