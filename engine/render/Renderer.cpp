@@ -69,15 +69,18 @@ constexpr std::uint64_t PruneInterval = 120;
 
 Renderer::Renderer() : litProgram(VertexShader, FragmentShader)
 {
+    // The passes start their programs while this one compiles; the first
+    // question about any program (a uniform's location) then waits for all
+    // of them at once, and one error check covers the whole setup.
+    for (const PassFactory& factory : StandardPasses()) {
+        AddPass(factory());
+    }
     const ShaderProgram& p = litProgram;
     uniforms = {p.Uniform("model"),      p.Uniform("normalMatrix"),   p.Uniform("viewProjection"),
                 p.Uniform("cameraPosition"), p.Uniform("color"),      p.Uniform("specular"),
                 p.Uniform("shininess"),  p.Uniform("lit"),            p.Uniform("lightDirection"),
                 p.Uniform("lightColor"), p.Uniform("ambientColor")};
     ThrowOnGlError("Renderer setup");
-    for (const PassFactory& factory : StandardPasses()) {
-        AddPass(factory());
-    }
 }
 
 void Renderer::AddStandardPass(PassFactory factory) { StandardPasses().push_back(std::move(factory)); }

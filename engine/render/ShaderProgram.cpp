@@ -38,16 +38,14 @@ GLuint Compile(GLenum stage, std::string_view body)
     }
     glShaderSource(shader, 2, parts, lengths);
     glCompileShader(shader);
+    return shader;
+}
+
+bool Compiled(GLuint shader)
+{
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        const std::string log = InfoLog(shader, false);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("ShaderProgram: the ") +
-                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                                 " shader does not compile:\n" + log);
-    }
-    return shader;
+    return ok == GL_TRUE;
 }
 
 } // namespace
@@ -63,8 +61,7 @@ std::string_view ShaderProgram::Header()
 
 ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody)
 {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexBody);
-    GLuint fragment = 0;
+    vertex = Compile(GL_VERTEX_SHADER, vertexBody);
     try {
         fragment = Compile(GL_FRAGMENT_SHADER, fragmentBody);
     } catch (...) {
@@ -75,22 +72,44 @@ ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragm
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+}
+
+void ShaderProgram::Check() const
+{
+    if (checked) {
+        return;
+    }
+    checked = true;
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    std::string problem;
     if (ok != GL_TRUE) {
-        const std::string log = InfoLog(program, true);
-        glDeleteProgram(program);
-        program = 0;
-        throw std::runtime_error("ShaderProgram: the shaders do not link:\n" + log);
+        // A shader that does not compile fails the link too: its own log
+        // says why.
+        if (!Compiled(vertex)) {
+            problem = "ShaderProgram: the vertex shader does not compile:\n" + InfoLog(vertex, false);
+        } else if (!Compiled(fragment)) {
+            problem = "ShaderProgram: the fragment shader does not compile:\n" + InfoLog(fragment, false);
+        } else {
+            problem = "ShaderProgram: the shaders do not link:\n" + InfoLog(program, true);
+        }
+    }
+    glDetachShader(program, vertex);
+    glDetachShader(program, fragment);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    vertex = 0;
+    fragment = 0;
+    if (!problem.empty()) {
+        throw std::runtime_error(problem);
     }
 }
 
 ShaderProgram::~ShaderProgram() { Release(); }
 
 ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept
-    : names(other.names), program(std::exchange(other.program, 0))
+    : names(other.names), program(std::exchange(other.program, 0)), vertex(std::exchange(other.vertex, 0)),
+      fragment(std::exchange(other.fragment, 0)), checked(other.checked)
 {
 }
 
@@ -100,20 +119,40 @@ ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept
         Release();
         names = other.names;
         program = std::exchange(other.program, 0);
+        vertex = std::exchange(other.vertex, 0);
+        fragment = std::exchange(other.fragment, 0);
+        checked = other.checked;
     }
     return *this;
 }
 
 void ShaderProgram::Release()
 {
-    if (program != 0 && names.Alive()) {
-        glDeleteProgram(program);
+    if (names.Alive()) {
+        for (GLuint shader : {vertex, fragment}) {
+            if (shader != 0) {
+                glDeleteShader(shader);
+            }
+        }
+        if (program != 0) {
+            glDeleteProgram(program);
+        }
     }
     program = 0;
+    vertex = 0;
+    fragment = 0;
 }
 
-void ShaderProgram::Use() const { glUseProgram(program); }
+void ShaderProgram::Use() const
+{
+    Check();
+    glUseProgram(program);
+}
 
-GLint ShaderProgram::Uniform(const char* name) const { return glGetUniformLocation(program, name); }
+GLint ShaderProgram::Uniform(const char* name) const
+{
+    Check();
+    return glGetUniformLocation(program, name);
+}
 
 } // namespace Engine

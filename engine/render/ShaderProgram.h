@@ -13,9 +13,16 @@ namespace Engine {
 // each: the version line, and a default float precision on the web.
 // Needs a current GL context for its whole life; after a context loss it
 // forgets its program instead of deleting it (see GlContext).
+//
+// Compiling and linking do not wait for the GL: the outcome is asked for
+// once, by Check() or at the first Use() or Uniform(). Asking is a round
+// trip that waits until the GL has compiled and linked (in a browser, the
+// GPU process): a renderer that starts every program before it asks about
+// any waits once, while they compile side by side.
 class ShaderProgram {
 public:
-    // Throws std::runtime_error with the compiler's or linker's log.
+    // Starts compiling and linking the pair. Throws std::runtime_error only
+    // when GL makes no shader (no current context).
     ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody);
     ~ShaderProgram();
     ShaderProgram(ShaderProgram&& other) noexcept;
@@ -26,6 +33,10 @@ public:
     // "#version 300 es" and "precision highp float;" on the web,
     // "#version 330 core" on the desktop; ends with a newline.
     static std::string_view Header();
+
+    // Throws std::runtime_error with the compiler's log of the shader that
+    // does not compile, or the linker's; asks the GL only the first time.
+    void Check() const;
 
     void Use() const;
     GLuint Id() const { return program; }
@@ -38,6 +49,10 @@ private:
 
     GlNames names;
     GLuint program = 0;
+    // Kept until Check() for their logs; 0 once the program is checked.
+    mutable GLuint vertex = 0;
+    mutable GLuint fragment = 0;
+    mutable bool checked = false;
 };
 
 } // namespace Engine

@@ -151,7 +151,8 @@ QuadRenderer::QuadRenderer() : program(VertexBody, FragmentBody)
     }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    ThrowOnGlError("QuadRenderer");
+    // GL errors of this setup are asked for once, by the Renderer that
+    // makes the pass, after every pass is set up (each ask is a round trip).
 }
 
 QuadRenderer::~QuadRenderer()
