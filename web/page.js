@@ -196,7 +196,12 @@
   script.onerror = () => fail(messages.download, 'glimmet.js did not load');
   document.body.appendChild(script);
 
-  if (!document.createElement('canvas').getContext('webgl2')) {
+  // The game's own context, made here while the code still downloads:
+  // making one takes a while (a GPU process to start, a software renderer to
+  // set up). The game's request for a context on the canvas then gets this
+  // one, so it asks for what WebApp asks for (engine/platform/WebApp.cpp).
+  const contextAttributes = { alpha: false, depth: true, stencil: false, antialias: true };
+  if (!canvas.getContext('webgl2', contextAttributes)) {
     fail('This browser cannot show the game: it needs WebGL 2. Try another browser, or reload the page.');
   }
 

@@ -167,6 +167,9 @@ int WebApp::Run()
     Splash::SetFinished(false);
     const glm::ivec2 pixels = CanvasPixels();
     emscripten_set_canvas_element_size(CanvasSelector, pixels.x, pixels.y);
+    // web/page.js has made the canvas's context already, while the code
+    // downloaded, with these same attributes (the canvas hands that one
+    // out): a change here belongs there too.
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
