@@ -300,7 +300,8 @@ function report(results, options) {
   out.push(`${options.runs} runs of each, alternating, in headless ${results.version} (SwiftShader WebGL), ` +
     `${phone.viewport.width}x${phone.viewport.height} at ratio ${phone.deviceScaleFactor}, a fresh context per run, ` +
     'served by scripts/serve.py on 127.0.0.1; service workers blocked, other hosts unreachable.');
-  out.push('transfer: every response the page received from its server, each body gzipped at level 9 here.');
+  out.push('transfer: every response the page received from its server, each body gzipped at level 9 here ' +
+    '(serve.py sends them uncompressed, so the slow link carries the uncompressed bytes).');
   out.push('first drawn frame: performance.now() when the first requestAnimationFrame callback that made a WebGL draw call returned.');
   out.push(`script time: CDP Performance.getMetrics ScriptDuration over ${options.seconds} s, divided by the animation frames ` +
     `that ran a callback; draw calls are counted on the WebGL contexts. In a game the same drag turns a layer every ${TURN_MS / 1000} s.`);
