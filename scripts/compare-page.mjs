@@ -222,9 +222,14 @@ async function run(browser, server, shape, options, index) {
   const figures = {};
   {
     const { context, page, cdp } = await newPage(browser, server);
-    const bodies = [];
+    // Each file once (the browser fetches the tab's icon again when it
+    // pleases), and only what the server had.
+    const bodies = new Map();
     page.on('response', (response) => {
-      if (response.url().startsWith(server.url)) bodies.push(response.body().catch(() => Buffer.alloc(0)));
+      const url = response.url();
+      if (url.startsWith(server.url) && response.ok() && !bodies.has(url)) {
+        bodies.set(url, response.body().catch(() => Buffer.alloc(0)));
+      }
     });
     await cdp.send('Performance.enable');
     await page.goto(server.url);
@@ -246,7 +251,7 @@ async function run(browser, server, shape, options, index) {
     figures.gameDraws = playing.draws;
     figures.gameFps = playing.frames / playing.seconds;
     figures.turns = await game.turns();
-    const all = await Promise.all(bodies);
+    const all = await Promise.all(bodies.values());
     figures.files = all.length;
     figures.rawBytes = all.reduce((sum, body) => sum + body.length, 0);
     figures.gzipBytes = all.reduce((sum, body) => sum + gzipSync(body, { level: 9 }).length, 0);
@@ -280,7 +285,7 @@ const median = (values) => {
 const rows = [
   ['transfer, gzip -9 of every response body (KB)', 'gzipBytes', (v) => (v / 1000).toFixed(1)],
   ['  the same, uncompressed (KB)', 'rawBytes', (v) => (v / 1000).toFixed(1)],
-  ['  files fetched', 'files', (v) => String(v)],
+  ['  files', 'files', (v) => String(v)],
   ['navigation to first drawn frame (ms)', 'firstFrameMs', (v) => v.toFixed(0)],
   ['  on 1.6 Mbit/s, 150 ms latency (ms)', 'slowFirstFrameMs', (v) => v.toFixed(0)],
   ['title screen: script ms per frame', 'titleScriptMs', (v) => v.toFixed(2)],
@@ -300,7 +305,7 @@ function report(results, options) {
   out.push(`${options.runs} runs of each, alternating, in headless ${results.version} (SwiftShader WebGL), ` +
     `${phone.viewport.width}x${phone.viewport.height} at ratio ${phone.deviceScaleFactor}, a fresh context per run, ` +
     'served by scripts/serve.py on 127.0.0.1; service workers blocked, other hosts unreachable.');
-  out.push('transfer: every response the page received from its server, each body gzipped at level 9 here ' +
+  out.push('transfer: every file the page received from its server (each URL once, answered 200), each body gzipped at level 9 here ' +
     '(serve.py sends them uncompressed, so the slow link carries the uncompressed bytes).');
   out.push('first drawn frame: performance.now() when the first requestAnimationFrame callback that made a WebGL draw call returned.');
   out.push(`script time: CDP Performance.getMetrics ScriptDuration over ${options.seconds} s, divided by the animation frames ` +
