@@ -303,7 +303,8 @@ function report(results, options) {
   out.push(`ours: ${options.ours}`);
   out.push(`peer: ${options.peer}`);
   out.push(`${options.runs} runs of each, alternating, in headless ${results.version} (SwiftShader WebGL), ` +
-    `${phone.viewport.width}x${phone.viewport.height} at ratio ${phone.deviceScaleFactor}, a fresh context per run, ` +
+    `${phone.viewport.width}x${phone.viewport.height} at ratio ${phone.deviceScaleFactor}, a fresh context per run ` +
+    '(after one unmeasured load of each), ' +
     'served by scripts/serve.py on 127.0.0.1; service workers blocked, other hosts unreachable.');
   out.push('transfer: every file the page received from its server (each URL once, answered 200), each body gzipped at level 9 here ' +
     '(serve.py sends them uncompressed, so the slow link carries the uncompressed bytes).');
@@ -350,6 +351,14 @@ async function main() {
   });
   const results = { ours: [], peer: [], version: `Chromium ${browser.version()}` };
   try {
+    // One load of each first, unmeasured: the browser's first page pays for
+    // starting its GPU process, which is neither page's doing.
+    for (const shape of ['ours', 'peer']) {
+      const { context, page } = await newPage(browser, servers[shape]);
+      await page.goto(servers[shape].url);
+      await page.waitForFunction(() => window.__comparePage.firstDrawMs !== null, null, { timeout: 60000 });
+      await context.close();
+    }
     for (let i = 0; i < options.runs; ++i) {
       for (const shape of ['ours', 'peer']) {
         process.stderr.write(`run ${i + 1}/${options.runs}: ${shape}\n`);
