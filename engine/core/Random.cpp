@@ -1,13 +1,28 @@
 #include "engine/core/Random.h"
 
+#include <unistd.h>
+
+#include <ctime>
 #include <random>
 
 namespace Engine {
 
 namespace {
+// The system's random bytes through getentropy rather than
+// std::random_device, whose failure path would bring std::system_error's
+// messages (and printf with them) into the page. A clock when it fails.
+std::uint32_t SystemSeed()
+{
+    std::uint32_t seed = 0;
+    if (getentropy(&seed, sizeof seed) != 0) {
+        seed = static_cast<std::uint32_t>(std::time(nullptr));
+    }
+    return seed;
+}
+
 std::mt19937& Generator()
 {
-    static std::mt19937 generator{std::random_device{}()};
+    static std::mt19937 generator{SystemSeed()};
     return generator;
 }
 } // namespace
@@ -23,6 +38,6 @@ int Random::Range(int minInclusive, int maxExclusive)
 
 void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }
 
-void Random::SeedFromSystem() { Generator().seed(std::random_device{}()); }
+void Random::SeedFromSystem() { Generator().seed(SystemSeed()); }
 
 } // namespace Engine

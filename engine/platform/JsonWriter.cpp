@@ -1,6 +1,8 @@
 #include "engine/platform/JsonWriter.h"
 
-#include <cstdio>
+#include "engine/core/NumberText.h"
+
+#include <cmath>
 
 namespace Engine {
 
@@ -59,10 +61,11 @@ JsonWriter& JsonWriter::Key(std::string_view name) noexcept
 
 JsonWriter& JsonWriter::Number(double value) noexcept
 {
+    if (!std::isfinite(value)) {
+        return Null();
+    }
     BeforeValue();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    out += text;
+    out += FormatNumber(value);
     return *this;
 }
 
@@ -82,9 +85,10 @@ JsonWriter& JsonWriter::String(std::string_view text) noexcept
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
+            static constexpr char HEX[] = "0123456789abcdef";
+            out += "\\u00";
+            out += HEX[c >> 4];
+            out += HEX[c & 0xf];
         } else {
             out += c;
         }

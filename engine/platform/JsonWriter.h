@@ -23,7 +23,8 @@ public:
     JsonWriter& EndArray() noexcept;
     JsonWriter& Key(std::string_view name) noexcept;
 
-    // Six significant digits.
+    // Six significant digits, as printf's "%.6g"; null for NaN and the
+    // infinities, which JSON has no numbers for.
     JsonWriter& Number(double value) noexcept;
     JsonWriter& Boolean(bool value) noexcept;
     // Quotes and control characters escaped.

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -48,7 +49,7 @@ Camera* Camera::Main()
 void Camera::SetFieldOfView(float degrees)
 {
     if (!(degrees > 0.0f && degrees < 180.0f)) {
-        throw std::invalid_argument("Camera: field of view " + std::to_string(degrees) + " is outside (0, 180)");
+        throw std::invalid_argument("Camera: field of view " + FormatNumber(degrees) + " is outside (0, 180)");
     }
     fieldOfView = degrees;
 }
@@ -56,8 +57,8 @@ void Camera::SetFieldOfView(float degrees)
 void Camera::SetClipPlanes(float nearDistance, float farDistance)
 {
     if (!(nearDistance > 0.0f && farDistance > nearDistance && std::isfinite(farDistance))) {
-        throw std::invalid_argument("Camera: clip planes " + std::to_string(nearDistance) + ", " +
-                                    std::to_string(farDistance) + " do not satisfy 0 < near < far");
+        throw std::invalid_argument("Camera: clip planes " + FormatNumber(nearDistance) + ", " +
+                                    FormatNumber(farDistance) + " do not satisfy 0 < near < far");
     }
     nearClipPlane = nearDistance;
     farClipPlane = farDistance;

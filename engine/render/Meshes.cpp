@@ -1,5 +1,7 @@
 #include "engine/render/Meshes.h"
 
+#include "engine/core/NumberText.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -54,7 +56,7 @@ private:
 void RequirePositive(float value, const char* what)
 {
     if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(std::string("Meshes: ") + what + " must be positive, not " + std::to_string(value));
+        throw std::invalid_argument(std::string("Meshes: ") + what + " must be positive, not " + FormatNumber(value));
     }
 }
 
@@ -69,7 +71,7 @@ void RequireSegments(int segments, int minimum)
 float ClampRadius(float radius, float largest)
 {
     if (!(radius >= 0.0f)) {
-        throw std::invalid_argument("Meshes: negative radius " + std::to_string(radius));
+        throw std::invalid_argument("Meshes: negative radius " + FormatNumber(radius));
     }
     return std::min(radius, largest);
 }
@@ -209,11 +211,11 @@ std::shared_ptr<const Mesh> Meshes::Ring(float innerRadius, float outerRadius, f
     RequirePositive(outerRadius, "outer radius");
     RequireSegments(segments, 3);
     if (!(innerRadius >= 0.0f && innerRadius < outerRadius)) {
-        throw std::invalid_argument("Meshes: ring radii " + std::to_string(innerRadius) + ", " +
-                                    std::to_string(outerRadius) + " do not satisfy 0 <= inner < outer");
+        throw std::invalid_argument("Meshes: ring radii " + FormatNumber(innerRadius) + ", " +
+                                    FormatNumber(outerRadius) + " do not satisfy 0 <= inner < outer");
     }
     if (!(thickness >= 0.0f)) {
-        throw std::invalid_argument("Meshes: negative ring thickness " + std::to_string(thickness));
+        throw std::invalid_argument("Meshes: negative ring thickness " + FormatNumber(thickness));
     }
     const float top = thickness * 0.5f;
     Builder builder;

@@ -50,8 +50,17 @@ double FieldCost(const std::vector<GlyphOutline::Segment>& segments, glm::ivec2 
 
 std::string CodePointName(char32_t codePoint)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string name = "U+";
+    const auto value = static_cast<std::uint32_t>(codePoint);
+    bool leading = true;
+    for (int shift = 28; shift >= 0; shift -= 4) {
+        const std::uint32_t digit = (value >> shift) & 0xf;
+        leading = leading && digit == 0 && shift >= 16;
+        if (!leading) {
+            name += HEX[digit];
+        }
+    }
     return name;
 }
 

@@ -41,6 +41,11 @@ EM_JS(int, PageAsksForDebugOverlay, (), { return new URLSearchParams(location.se
 int main(int argc, char** argv)
 {
     Glimmet::GameArguments game;
+#if defined(__EMSCRIPTEN__)
+    // A page has no command line: the defaults, and no parser in the download.
+    (void)argc;
+    game.debugOverlay = PageAsksForDebugOverlay() != 0;
+#else
     try {
         const std::vector<std::string_view> arguments(argv + 1, argv + argc);
         game = Glimmet::GameArguments::Parse(arguments);
@@ -48,8 +53,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s\n", error.what(), Glimmet::GameArguments::Usage());
         return 2;
     }
-#if defined(__EMSCRIPTEN__)
-    game.debugOverlay = game.debugOverlay || PageAsksForDebugOverlay() != 0;
 #endif
     if (game.seed != 0) {
         Engine::Random::Seed(game.seed);

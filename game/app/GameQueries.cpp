@@ -16,6 +16,7 @@
 #include "game/framework/SceneController.h"
 #include "game/input/RotateController.h"
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/JsonWriter.h"
@@ -24,10 +25,10 @@
 
 #include <glm/glm.hpp>
 
+#include <charconv>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -110,17 +111,45 @@ std::string Scramble(std::string_view)
     return json.EndArray().Text();
 }
 
+// "x,y" in screen pixels, blanks allowed around either number.
+std::optional<glm::vec2> ScreenPoint(std::string_view text)
+{
+    glm::vec2 point{0.0f};
+    for (int i = 0; i < 2; ++i) {
+        while (!text.empty() && text.front() == ' ') {
+            text.remove_prefix(1);
+        }
+        const Engine::ParsedNumber number = Engine::ParseNumber(text);
+        if (number.length == 0) {
+            return std::nullopt;
+        }
+        point[i] = static_cast<float>(number.value);
+        text.remove_prefix(number.length);
+        while (!text.empty() && text.front() == ' ') {
+            text.remove_prefix(1);
+        }
+        if (i == 0) {
+            if (text.empty() || text.front() != ',') {
+                return std::nullopt;
+            }
+            text.remove_prefix(1);
+        }
+    }
+    if (!text.empty()) {
+        return std::nullopt;
+    }
+    return point;
+}
+
 std::string Hit(std::string_view argument)
 {
-    float x = 0.0f;
-    float y = 0.0f;
-    const std::string text(argument);
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (camera == nullptr || std::sscanf(text.c_str(), "%f,%f", &x, &y) != 2) {
+    const std::optional<glm::vec2> point = ScreenPoint(argument);
+    if (camera == nullptr || !point) {
         return "null";
     }
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(camera->ScreenPointToRay({x, y}), hit) || hit.transform == nullptr) {
+    if (!Engine::Physics::Raycast(camera->ScreenPointToRay(*point), hit) || hit.transform == nullptr) {
         return "null";
     }
     return Quoted(hit.transform->GetSceneObject().Name());
@@ -256,13 +285,13 @@ std::string Events(std::string_view argument)
     if (log == nullptr) {
         return "null";
     }
-    const std::string text(argument);
-    const unsigned long long after = std::strtoull(text.c_str(), nullptr, 10);
+    unsigned long long after = 0;
+    std::from_chars(argument.data(), argument.data() + argument.size(), after);
     Engine::JsonWriter json;
     json.BeginArray();
     for (std::size_t i = 0; i < log->Count(); ++i) {
         const GameEventLog::Entry& entry = log->At(i);
-        if (text.empty() || entry.frame > after) {
+        if (argument.empty() || entry.frame > after) {
             WriteEvent(json, entry);
         }
     }

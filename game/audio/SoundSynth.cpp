@@ -36,13 +36,23 @@ constexpr double CHORD_FADE_SECONDS = 0.25;
 
 constexpr double END_FADE_SECONDS = 0.005;
 
+// The float functions below, not the double ones: the page then carries
+// one set of trigonometry and exponentials instead of two.
+
 // A sine at a fixed frequency, one sample per Next: a unit vector turned by
-// a fixed angle each sample, so no sine is computed per sample.
+// a fixed angle each sample, so no sine is computed per sample. The step is
+// scaled to unit length in double, so the amplitude does not drift over a
+// long clip.
 class Sine {
 public:
     Sine(int rate, double hz)
-        : stepCos(std::cos(TWO_PI * hz / rate)), stepSin(std::sin(TWO_PI * hz / rate))
     {
+        const auto step = static_cast<float>(TWO_PI * hz / rate);
+        const double c = std::cos(step);
+        const double s = std::sin(step);
+        const double length = std::sqrt(c * c + s * s);
+        stepCos = c / length;
+        stepSin = s / length;
     }
     double Next()
     {
@@ -56,14 +66,15 @@ public:
 private:
     double x = 1.0;
     double y = 0.0;
-    double stepCos;
-    double stepSin;
+    double stepCos = 1.0;
+    double stepSin = 0.0;
 };
 
-// exp(-t / seconds), one sample per Next, by a fixed factor.
+// exp(-t / seconds), one sample per Next, by a fixed factor: 1 + expm1 of
+// the small step keeps its precision in float.
 class Decay {
 public:
-    Decay(int rate, double seconds) : factor(std::exp(-1.0 / (seconds * rate))) {}
+    Decay(int rate, double seconds) : factor(1.0 + std::expm1(static_cast<float>(-1.0 / (seconds * rate)))) {}
     double Next()
     {
         const double current = value;
@@ -114,7 +125,7 @@ public:
         const auto fade = std::min(samples.size(), static_cast<std::size_t>(std::lround(fadeSeconds * rate)));
         for (std::size_t i = 0; i < fade; ++i) {
             const double x = static_cast<double>(i) / static_cast<double>(fade);
-            samples[samples.size() - 1 - i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * x);
+            samples[samples.size() - 1 - i] *= 0.5 - 0.5 * std::cos(static_cast<float>(std::numbers::pi * x));
         }
         double loudest = 0.0;
         for (double sample : samples) {

@@ -1,5 +1,7 @@
 #include "game/meshes/SymbolMeshes.h"
 
+#include "engine/core/NumberText.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -24,7 +26,7 @@ constexpr float CROSS_BAR_SHARE = 0.34f;
 void RequirePositive(float size)
 {
     if (!(size > 0.0f) || !std::isfinite(size)) {
-        throw std::invalid_argument("SymbolMeshes: size must be positive, not " + std::to_string(size));
+        throw std::invalid_argument("SymbolMeshes: size must be positive, not " + Engine::FormatNumber(size));
     }
 }
 

@@ -6,12 +6,15 @@
 # GoogleTest is built from Debian's sources.
 
 # The engine throws and catches (lifecycle steps, frame steps, argument
-# checks), so exception catching stays on for every object and the link.
+# checks), so exception catching stays on for every object and the link:
+# WebAssembly's own exceptions (-fwasm-exceptions; every browser with
+# WebGL2 that is still updated, and node 17 on), which need no JS to catch
+# and leave the code smaller than emscripten's JS-based catching.
 # Off only to measure what it costs: a throw then aborts the program.
 option(GLIMMET_WEB_EXCEPTIONS "Catch C++ exceptions in the web build (the engine relies on it)" ON)
 if(GLIMMET_WEB_EXCEPTIONS)
-  string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
-  string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
+  string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions")
 endif()
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -sALLOW_MEMORY_GROWTH=1")
 

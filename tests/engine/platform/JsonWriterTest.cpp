@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using Engine::JsonWriter;
@@ -16,6 +19,14 @@ TEST(JsonWriterTest, SeparatesValuesInNestedObjectsAndArrays)
     json.String("last");
     json.EndArray();
     EXPECT_EQ(json.Text(), R"([{"frame":12,"shown":false,"next":null},{},[-0.5,1e+09,0.333333],"last"])");
+}
+
+TEST(JsonWriterTest, WritesNullForNumbersJsonHasNot)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    JsonWriter json;
+    json.BeginArray().Number(std::nan("")).Number(infinity).Number(-infinity).Number(2.5).EndArray();
+    EXPECT_EQ(json.Text(), "[null,null,null,2.5]");
 }
 
 TEST(JsonWriterTest, EscapesQuotesBackslashesAndControlCharactersInStringsAndKeys)

@@ -49,7 +49,7 @@ TEST(BuiltInFont, DrawsEveryCodePointTheShippedFontsDraw)
                 EXPECT_GT(fallback->advance, 0.0f);
             }
         }
-        EXPECT_GT(compared, 25u) << path;
+        EXPECT_GT(compared, 20u) << path;
     }
 }
 

@@ -223,7 +223,12 @@ TEST(DamagedFont, TrueTypeIconFontIsRefusedOrBakedNeverMisread)
          },
          Outcome::Refused},
         {"a sound composite of two glyphs", [](FontBytes& f) { f.MakeComposite(1, {2, 7}); }, Outcome::Baked},
-        {"scrambled names", [](FontBytes& f) { std::fill_n(f.bytes.begin() + f.Table("name"), 40, 0xFF); },
+        {"scrambled table checksums", // nothing reads them
+         [](FontBytes& f) {
+             for (const char* tag : {"cmap", "glyf", "head", "hmtx", "loca"}) {
+                 f.Put32(f.Record(tag) + 4, 0xDEADBEEF);
+             }
+         },
          Outcome::Baked},
         {"scrambled coordinates",
          [](FontBytes& f) {
@@ -233,7 +238,7 @@ TEST(DamagedFont, TrueTypeIconFontIsRefusedOrBakedNeverMisread)
          Outcome::Baked},
     };
     cases.insert(cases.end(), more.begin(), more.end());
-    const std::u32string icons = U"\uE034\uE037\uE5CD\uE887\uE8B8";
+    const std::u32string icons = U"\uE034\uE037\uE5CD\uE887\uE88A";
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name + " (" + Describe(c.outcome) + ")");
         LoadDamaged(original, c, icons);
@@ -288,7 +293,11 @@ TEST(DamagedFont, CffTextFontIsRefusedOrBakedNeverMisread)
              f.Put16(f.Table("maxp") + 4, 150);
          },
          Outcome::Refused},
-        {"scrambled post table", [](FontBytes& f) { std::fill_n(f.bytes.begin() + f.Table("post") + 4, 8, 0xEE); },
+        {"scrambled dates and revision in head", // nothing reads them
+         [](FontBytes& f) {
+             std::fill_n(f.bytes.begin() + f.Table("head") + 4, 4, 0xEE);
+             std::fill_n(f.bytes.begin() + f.Table("head") + 20, 16, 0xEE);
+         },
          Outcome::Baked},
     };
     cases.insert(cases.end(), more.begin(), more.end());

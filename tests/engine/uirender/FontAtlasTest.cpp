@@ -51,7 +51,8 @@ TEST_F(InterFont, MeasuresProportionallyWithSensibleVerticalMetrics)
 
 TEST_F(InterFont, BakesEveryCharacterTheGameWrites)
 {
-    const std::u32string used = U"SHUFFLE:MOVE:0123456789×ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.,!?'-";
+    // A sample; the play test FontSubsetPlay checks every text of the game.
+    const std::u32string used = U"SHUFFLE:MOVE:0123456789×ABCDEFGHIKLMNOPRSTUVWYabcdefghijklmnopqrstuvwxy.,!?'-";
     for (char32_t codePoint : used) {
         const FontAtlas::Glyph* glyph = font->Find(codePoint);
         ASSERT_NE(glyph, nullptr) << "U+" << std::hex << static_cast<unsigned>(codePoint);
@@ -138,8 +139,8 @@ TEST(IconFont, HasItsIconsInAnEmSquareOnTheBaseline)
     const FontAtlas::LoadResult loaded = FontAtlas::Load(FontFiles::Icons());
     ASSERT_NE(loaded.atlas, nullptr) << loaded.error;
     const FontAtlas& icons = *loaded.atlas;
-    // play, pause, help, lightbulb, close, volume up and off, check.
-    for (char32_t codePoint : {0xE037u, 0xE034u, 0xE887u, 0xE0F0u, 0xE5CDu, 0xE050u, 0xE04Fu, 0xE5CAu}) {
+    // play, pause, help, lightbulb, close, volume up and off, home.
+    for (char32_t codePoint : {0xE037u, 0xE034u, 0xE887u, 0xE0F0u, 0xE5CDu, 0xE050u, 0xE04Fu, 0xE88Au}) {
         const FontAtlas::Glyph* glyph = icons.Find(codePoint);
         ASSERT_NE(glyph, nullptr) << std::hex << static_cast<unsigned>(codePoint);
         EXPECT_TRUE(glyph->drawable);

@@ -87,7 +87,7 @@ TEST_F(ScreenshotTest, APanelAButtonIconsAndAGaugeAt1080By1920)
     AddLabel(Rect{{400, 520}, {340, 150}}, "PLAY", 56, glm::vec4(0.05f, 0.1f, 0.1f, 1), &button.GetSceneObject());
 
     // A row of round icon buttons.
-    const char32_t icons[] = {0xE887, 0xE050, 0xE04F, 0xE5CA, 0xE5CD};
+    const char32_t icons[] = {0xE887, 0xE050, 0xE04F, 0xE88A, 0xE5CD};
     for (int i = 0; i < 5; ++i) {
         const float x = 120.0f + static_cast<float>(i) * 180.0f;
         Engine::Image& round = AddImage(Rect{{x, 200}, {140, 140}}, glm::vec4(1, 1, 1, 0.1f), disc);
