@@ -36,7 +36,12 @@ constexpr float BlockSpace(int cubeSize) { return CUBE_OUTER_SIZE / static_cast<
 // separate pieces without showing the background through the cube.
 inline constexpr float BODY_SIZE = 0.975f;
 inline constexpr float BODY_CORNER_RADIUS = 0.12f; // judgement
-inline constexpr int BODY_ROUND_SEGMENTS = 4;
+// Steps in each face's half of a body's rounded edges (Meshes::RoundedBox):
+// with three, the outline keeps within about a quarter of a pixel of a true
+// round at the size a 3x3x3 block has on a 1080-pixel-wide screen, and a
+// body is 588 triangles, not the 972 that four steps take (a software
+// renderer pays more for the triangles than for their pixels).
+inline constexpr int BODY_ROUND_SEGMENTS = 3;
 // Judgement: stickers inset well inside the black face, with round corners.
 inline constexpr float STICKER_SIZE = 0.84f;
 inline constexpr float STICKER_CORNER_RADIUS = 0.12f;
