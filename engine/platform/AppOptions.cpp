@@ -44,6 +44,10 @@ AppOptions AppOptions::Parse(std::span<const std::string_view> arguments)
             options.frames = static_cast<int>(WholeNumberArgument("--frames", value(), 1, std::numeric_limits<int>::max()));
         } else if (argument == "--screenshot") {
             options.screenshot = std::string(value());
+        } else if (argument == "--msaa") {
+            options.msaa = static_cast<int>(WholeNumberArgument("--msaa", value(), {0, 2, 4, 8}));
+        } else if (argument == "--frame-times") {
+            options.frameTimes = std::string(value());
         } else if (argument == "--offscreen") {
             options.offscreen = true;
         } else if (argument == "--headless") {
@@ -52,8 +56,12 @@ AppOptions AppOptions::Parse(std::span<const std::string_view> arguments)
             throw std::invalid_argument("unknown argument '" + std::string(argument) + "'");
         }
     }
-    if (options.headless && (options.offscreen || !options.screenshot.empty())) {
-        throw std::invalid_argument("--headless draws nothing: it takes neither --offscreen nor --screenshot");
+    if (options.headless && (options.offscreen || !options.screenshot.empty() || options.msaa.has_value())) {
+        throw std::invalid_argument("--headless draws nothing: it takes none of --offscreen, --screenshot, --msaa");
+    }
+    if (!options.frameTimes.empty() && (options.headless || options.offscreen)) {
+        throw std::invalid_argument("--frame-times times the window's frames: it takes neither --offscreen nor "
+                                    "--headless");
     }
     return options;
 }
@@ -77,7 +85,8 @@ int AppOptions::FrameLimit() const
 
 const char* AppOptions::Usage()
 {
-    return "options: [--size WxH] [--frames N] [--screenshot FILE.png] [--offscreen | --headless]";
+    return "options: [--size WxH] [--frames N] [--screenshot FILE.png] [--msaa 0|2|4|8] [--frame-times FILE] "
+           "[--offscreen | --headless]";
 }
 
 } // namespace Engine

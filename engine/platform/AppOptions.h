@@ -15,6 +15,10 @@ namespace Engine {
 //   --screenshot FILE  write the last frame to FILE as a PNG
 //   --offscreen        draw without a window or display (Mesa's EGL surfaceless)
 //   --headless         no window, no GL, no sound
+//   --msaa 0|2|4|8     multisampling forced to that many samples (0: none);
+//                      without it the window chooses by its renderer
+//                      (MultisampleChoice) and off-screen draws use 4
+//   --frame-times FILE the window writes every drawn frame's time to FILE
 // Without a window, or with --screenshot, a run without --frames stops after
 // DefaultFiniteFrames.
 struct AppOptions {
@@ -26,7 +30,8 @@ struct AppOptions {
     std::string screenshot;
     bool offscreen = false;
     bool headless = false;
-    int samples = 4; // multisampling
+    std::optional<int> msaa; // samples forced by --msaa
+    std::string frameTimes;
     std::string title = "Glimmet Cube";
 
     // Throws std::invalid_argument naming the argument it cannot use.
@@ -36,6 +41,7 @@ struct AppOptions {
     // frames, or DefaultFiniteFrames where a run must end by itself.
     int FrameLimit() const;
     glm::ivec2 SizeOr(glm::ivec2 fallback) const { return size.value_or(fallback); }
+    int SamplesOr(int fallback) const { return msaa.value_or(fallback); }
 
     static const char* Usage();
 };

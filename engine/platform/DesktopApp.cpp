@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DrawingLoop.h"
+#include "engine/platform/FrameTimeLog.h"
 #include "engine/platform/OpenAlDevice.h"
+#include "engine/platform/WindowFramebuffer.h"
 #include "engine/render/Gl.h"
 
 #define GLFW_INCLUDE_NONE
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -84,6 +87,12 @@ glm::ivec2 GlSurfaceLimit()
     return {std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer)};
 }
 
+std::string RendererName()
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr ? name : "";
+}
+
 // GLFW for the length of a run.
 struct GlfwSession {
     bool ok = glfwInit() == GLFW_TRUE;
@@ -123,7 +132,9 @@ int DesktopApp::Run()
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-    glfwWindowHint(GLFW_SAMPLES, options.samples);
+    // Multisampled, if at all, in a framebuffer of the app's own
+    // (WindowFramebuffer): the samples are chosen once the renderer is known.
+    glfwWindowHint(GLFW_SAMPLES, 0);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     GLFWwindow* window = glfwCreateWindow(size.x, size.y, options.title.c_str(), nullptr, nullptr);
     if (window == nullptr) {
@@ -146,6 +157,11 @@ int DesktopApp::Run()
         AudioOutput::Default().SetDevice(std::make_unique<OpenAlDevice>());
         try {
             DrawingLoop loop(scene);
+            WindowFramebuffer target(RendererName(), options.msaa);
+            std::optional<FrameTimeLog> frameTimes;
+            if (!options.frameTimes.empty()) {
+                frameTimes.emplace(options.frameTimes);
+            }
             using Clock = std::chrono::steady_clock;
             Clock::time_point previous = Clock::now();
             const int frameLimit = options.FrameLimit();
@@ -156,7 +172,15 @@ int DesktopApp::Run()
                 glfwGetFramebufferSize(window, &pixels.x, &pixels.y);
                 // A minimised window has no pixels: the game runs on undrawn.
                 const bool visible = pixels.x > 0 && pixels.y > 0;
-                loop.RunFrame(std::chrono::duration<float>(start - previous).count(), pixels);
+                const int samples = target.Samples();
+                if (visible) {
+                    target.Begin(pixels);
+                }
+                const double interval = std::chrono::duration<double>(start - previous).count();
+                loop.RunFrame(static_cast<float>(interval), pixels);
+                if (visible) {
+                    target.End();
+                }
                 previous = start;
                 const bool last = frameLimit != 0 && frame + 1 == frameLimit;
                 if (last && !options.screenshot.empty()) {
@@ -169,6 +193,13 @@ int DesktopApp::Run()
                     }
                 }
                 glfwSwapBuffers(window);
+                if (visible) {
+                    const double work = std::chrono::duration<double>(Clock::now() - start).count();
+                    target.Observe(static_cast<float>(work));
+                    if (frameTimes.has_value()) {
+                        frameTimes->Record(work, interval, samples);
+                    }
+                }
                 // Nothing waits for the display while minimised, so the
                 // frames are paced here instead of spinning.
                 const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : visible ? 0 : HiddenFrameRate;

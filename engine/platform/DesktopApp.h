@@ -10,9 +10,11 @@ namespace Engine {
 class Scene;
 
 // The game in a desktop window: GLFW with an OpenGL 3.3 core context,
-// portrait 540x960 unless the options give a size, resizable, multisampled,
-// synchronised to the display and held to Time::TargetFrameRate() when that
-// is set. The mouse's left button is the single finger (positions in
+// portrait 540x960 unless the options give a size, resizable, synchronised
+// to the display and held to Time::TargetFrameRate() when that is set.
+// Multisampled as the options force it, or else as MultisampleChoice
+// judges the renderer and the frame times (WindowFramebuffer); the options
+// may ask for every drawn frame's time in a file (FrameTimeLog). The mouse's left button is the single finger (positions in
 // framebuffer pixels, origin at the bottom left); Escape is the back request
 // (Engine::Input::RequestBack).
 // Sound goes through OpenAL, or nowhere when there is no sound card. While

@@ -12,6 +12,9 @@ namespace Engine {
 
 namespace {
 
+// Pictures are taken at leisure: four samples, whatever the renderer.
+constexpr int ScreenshotSamples = 4;
+
 // A fresh context reports itself so: not lost, no restores yet.
 std::unique_ptr<EglContext> NewContext()
 {
@@ -39,7 +42,8 @@ struct OffscreenApp::Parts {
 
 OffscreenApp::OffscreenApp(Scene& scene, AppOptions appOptions) : options(std::move(appOptions))
 {
-    parts = std::make_unique<Parts>(scene, options.SizeOr(AppOptions::DefaultWindowSize), options.samples);
+    parts = std::make_unique<Parts>(scene, options.SizeOr(AppOptions::DefaultWindowSize),
+                                    options.SamplesOr(ScreenshotSamples));
 }
 
 OffscreenApp::~OffscreenApp() = default;

@@ -12,9 +12,9 @@ namespace Engine {
 class Scene;
 
 // The game drawn with no window and no display server (Mesa's EGL
-// surfaceless platform) into a multisampled framebuffer of the options'
-// size (540x960 by default), stepped with a fixed frame time: screenshots in
-// tests and for docs. No sound.
+// surfaceless platform) into a framebuffer of the options' size (540x960 by
+// default) with 4 samples (or as many as the options force), stepped with a
+// fixed frame time: screenshots in tests and for docs. No sound.
 //
 // LoseContext and RestoreContext do to it what a browser may do to a page's
 // WebGL context: the GL context is destroyed, frames run on undrawn, and a

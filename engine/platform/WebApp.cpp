@@ -11,6 +11,7 @@
 #include "engine/platform/WebAudioDevice.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/MultisampleChoice.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -177,7 +178,11 @@ int WebApp::Run()
     attributes.alpha = EM_FALSE; // an opaque canvas
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
-    attributes.antialias = options.samples > 1 ? EM_TRUE : EM_FALSE;
+    // Asked for before the renderer can be known, and only a hint to the
+    // browser: on, since a phone's tiled GPU resolves the samples on the
+    // chip at little cost, and whatever they cost is paid by the browser's
+    // GPU process, not by the page's main thread.
+    attributes.antialias = options.SamplesOr(MultisampleChoice::Preferred) > 1 ? EM_TRUE : EM_FALSE;
     context = emscripten_webgl_create_context(CanvasSelector, &attributes);
     if (context <= 0 || emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context)) !=
                             EMSCRIPTEN_RESULT_SUCCESS) {

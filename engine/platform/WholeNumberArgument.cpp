@@ -1,5 +1,6 @@
 #include "engine/platform/WholeNumberArgument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -27,19 +28,39 @@ std::string Shown(std::string_view text)
     return shown;
 }
 
+// The decimal number that is all of `text`, if it is one that fits.
+bool ReadWhole(std::string_view text, std::int64_t& value)
+{
+    const char* const end = text.data() + text.size();
+    // from_chars takes no '+' and no spaces; the callers' range checks
+    // refuse a '-' where negative numbers are not allowed.
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
 } // namespace
 
 std::int64_t WholeNumberArgument(std::string_view flag, std::string_view text, std::int64_t lowest,
                                  std::int64_t highest)
 {
     std::int64_t value = 0;
-    const char* const end = text.data() + text.size();
-    // from_chars takes no '+' and no spaces; the range check below refuses
-    // a '-' where negative numbers are not allowed.
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value < lowest || value > highest) {
+    if (!ReadWhole(text, value) || value < lowest || value > highest) {
         throw std::invalid_argument(std::string(flag) + " needs a whole number from " + std::to_string(lowest) +
                                     " to " + std::to_string(highest) + ", not '" + Shown(text) + "'");
+    }
+    return value;
+}
+
+std::int64_t WholeNumberArgument(std::string_view flag, std::string_view text,
+                                 std::initializer_list<std::int64_t> allowed)
+{
+    std::int64_t value = 0;
+    if (!ReadWhole(text, value) || std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
+        std::string listed;
+        for (const std::int64_t each : allowed) {
+            listed += (listed.empty() ? "" : ", ") + std::to_string(each);
+        }
+        throw std::invalid_argument(std::string(flag) + " needs one of " + listed + ", not '" + Shown(text) + "'");
     }
     return value;
 }

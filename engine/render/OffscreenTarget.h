@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawFramebuffer.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 
@@ -9,7 +10,7 @@
 namespace Engine {
 
 // A framebuffer of its own for drawing without a window (EGL surfaceless,
-// tests): multisampled colour and depth buffers, resolved into a plain
+// tests): a DrawFramebuffer, multisampled or not, resolved into a plain
 // colour buffer to be read back. Needs a current GL context for its whole
 // life; after a context loss it forgets its names instead of deleting them.
 class OffscreenTarget {
@@ -22,21 +23,17 @@ public:
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-    glm::ivec2 Size() const { return size; }
-    int Samples() const { return samples; }
+    glm::ivec2 Size() const { return draw.Size(); }
+    int Samples() const { return draw.Samples(); }
 
     // Makes this the framebuffer that draws go to.
-    void Bind() const;
+    void Bind() const { draw.Bind(); }
     // Resolves the samples and reads the picture back; leaves this bound.
     Bitmap Read() const;
 
 private:
-    glm::ivec2 size;
-    int samples;
+    DrawFramebuffer draw;
     GlNames names;
-    GLuint drawFramebuffer = 0;
-    GLuint colorBuffer = 0;
-    GLuint depthBuffer = 0;
     GLuint resolveFramebuffer = 0;
     GLuint resolveColor = 0;
 };

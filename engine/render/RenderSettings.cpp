@@ -14,12 +14,18 @@ void RenderSettings::SetLightDirection(const glm::vec3& direction)
     lightDirection = glm::normalize(direction);
 }
 
+glm::vec3 RenderSettings::WorldLightDirection(const glm::quat& cameraRotation)
+{
+    return lightFollowsCamera ? cameraRotation * lightDirection : lightDirection;
+}
+
 void RenderSettings::Reset()
 {
     backgroundColor = DefaultBackground;
     ambientColor = DefaultAmbient;
     lightDirection = DefaultLightDirection();
     lightColor = DefaultLightColor;
+    lightFollowsCamera = false;
 }
 
 } // namespace Engine

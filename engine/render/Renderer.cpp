@@ -14,27 +14,18 @@ namespace Engine {
 
 namespace {
 
+// Blinn-Phong, worked out at each vertex: diffuse from the one light, a
+// constant ambient, and a highlight kept soft by a low exponent and
+// strength. On a flat face lit by a directional light the diffuse term is
+// the same at every point, so per-vertex shading leaves it exact, and it
+// keeps the fragment shader to a single copy: a software rasteriser pays
+// for every instruction there once per pixel.
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 uniform mat4 model;
 uniform mat3 normalMatrix;
 uniform mat4 viewProjection;
-out vec3 worldPosition;
-out vec3 worldNormal;
-void main() {
-    vec4 world = model * vec4(position, 1.0);
-    worldPosition = world.xyz;
-    worldNormal = normalMatrix * normal;
-    gl_Position = viewProjection * world;
-}
-)";
-
-// Blinn-Phong: diffuse from the one light, a constant
-// ambient, and a highlight kept soft by a low exponent and strength.
-constexpr const char* FragmentShader = R"(
-in vec3 worldPosition;
-in vec3 worldNormal;
 uniform vec3 cameraPosition;
 uniform vec4 color;
 uniform float specular;
@@ -43,16 +34,26 @@ uniform float lit;
 uniform vec3 lightDirection;
 uniform vec3 lightColor;
 uniform vec3 ambientColor;
-out vec4 fragColor;
+out vec4 shadedColor;
 void main() {
-    vec3 n = normalize(worldNormal);
+    vec4 world = model * vec4(position, 1.0);
+    vec3 n = normalize(normalMatrix * normal);
     vec3 toLight = -lightDirection;
     float diffuse = max(dot(n, toLight), 0.0);
-    vec3 toEye = normalize(cameraPosition - worldPosition);
+    vec3 toEye = normalize(cameraPosition - world.xyz);
     vec3 halfway = normalize(toLight + toEye);
     float highlight = diffuse > 0.0 ? specular * pow(max(dot(n, halfway), 0.0), shininess) : 0.0;
     vec3 shaded = color.rgb * (ambientColor + lightColor * diffuse) + lightColor * highlight;
-    fragColor = vec4(mix(color.rgb, shaded, lit), color.a);
+    shadedColor = vec4(mix(color.rgb, shaded, lit), color.a);
+    gl_Position = viewProjection * world;
+}
+)";
+
+constexpr const char* FragmentShader = R"(
+in vec4 shadedColor;
+out vec4 fragColor;
+void main() {
+    fragColor = shadedColor;
 }
 )";
 
@@ -130,16 +131,26 @@ void Renderer::DrawMeshes(const Frame& frame)
     seeThrough.clear();
     MeshRenderer::ForEachVisible(frame.scene, [&](MeshRenderer& renderer) {
         const glm::vec3 position = renderer.GetTransform().Position();
-        Draw draw{&renderer, &Uploaded(renderer.GetMesh()), glm::dot(position - eye, forward)};
-        (renderer.GetMaterial().color.w < 1.0f ? seeThrough : opaque).push_back(draw);
+        const Material& material = renderer.GetMaterial();
+        Draw draw{&renderer, &Uploaded(renderer.GetMesh()), glm::dot(position - eye, forward), material.order};
+        (material.color.w < 1.0f ? seeThrough : opaque).push_back(draw);
     });
-    std::sort(seeThrough.begin(), seeThrough.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+    // By order; within one, opaque surfaces nearest first, so that the depth
+    // test turns away the pixels of what lies behind them before they are
+    // shaded, and see-through ones farthest first, so that each blends over
+    // what is behind it.
+    std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
+        return a.order != b.order ? a.order < b.order : a.depth < b.depth;
+    });
+    std::sort(seeThrough.begin(), seeThrough.end(), [](const Draw& a, const Draw& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
 
     litProgram.Use();
     const glm::mat4 viewProjection = frame.projection * frame.view;
     glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(uniforms.cameraPosition, 1, glm::value_ptr(eye));
-    const glm::vec3 lightDirection = RenderSettings::LightDirection();
+    const glm::vec3 lightDirection = RenderSettings::WorldLightDirection(frame.camera->GetTransform().Rotation());
     const glm::vec3 lightColor = RenderSettings::LightColor();
     const glm::vec3 ambient = RenderSettings::AmbientColor();
     glUniform3fv(uniforms.lightDirection, 1, glm::value_ptr(lightDirection));
@@ -153,20 +164,32 @@ void Renderer::DrawMeshes(const Frame& frame)
     // Meshes wind clockwise seen from outside (see Mesh).
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
+    std::size_t nextSeeThrough = 0;
     for (const Draw& draw : opaque) {
+        nextSeeThrough = DrawSeeThroughBefore(nextSeeThrough, draw.order);
         DrawOne(draw);
     }
-    if (!seeThrough.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (const Draw& draw : seeThrough) {
-            DrawOne(draw);
-        }
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-    }
+    DrawSeeThroughBefore(nextSeeThrough, std::nullopt);
     glUseProgram(0);
+}
+
+std::size_t Renderer::DrawSeeThroughBefore(std::size_t next, std::optional<int> order)
+{
+    const auto comesBefore = [&](std::size_t at) {
+        return at < seeThrough.size() && (!order.has_value() || seeThrough[at].order < *order);
+    };
+    if (!comesBefore(next)) {
+        return next;
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (; comesBefore(next); ++next) {
+        DrawOne(seeThrough[next]);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    return next;
 }
 
 void Renderer::DrawOne(const Draw& draw)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,9 +24,10 @@ class Scene;
 // RenderSettings' background, then every visible MeshRenderer as the main
 // camera sees it (left-handed view and projection, depth test, back faces
 // culled, RenderSettings' directional light with ambient and a soft
-// specular highlight; see-through materials after the opaque ones, farthest
-// first), then the passes added with AddPass in order, for example the UI
-// canvas. Needs a current GL context for its whole life. After a context
+// specular highlight, shaded at the vertices; by the materials' order,
+// each order's opaque surfaces nearest first, then its see-through ones
+// farthest first), then the passes added with AddPass in order, for example
+// the UI canvas. Needs a current GL context for its whole life. After a context
 // loss (GlContext) it is of no more use: destroying it then makes no GL
 // call, and a new one made once the context is back uploads every mesh
 // again from the scene's CPU-side meshes and makes its passes anew.
@@ -80,11 +82,15 @@ private:
         const MeshRenderer* renderer;
         const GpuMesh* gpu;
         float depth; // along the camera's view direction
+        int order;   // the material's
     };
 
     const GpuMesh& Uploaded(const std::shared_ptr<const Mesh>& mesh);
     void DrawMeshes(const Frame& frame);
     void DrawOne(const Draw& draw);
+    // Draws the see-through surfaces from `next` on whose order comes before
+    // `order` (all that are left, without one), and returns where it stopped.
+    std::size_t DrawSeeThroughBefore(std::size_t next, std::optional<int> order);
     void PruneUploads();
 
     ShaderProgram litProgram;

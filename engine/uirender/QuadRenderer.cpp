@@ -27,6 +27,9 @@ out vec2 vUv;
 flat out vec4 vShape;
 flat out vec4 vParams;
 flat out vec2 vKind;
+flat out vec4 vSliceEdges;
+flat out vec3 vSlice;
+const float FullTurn = 6.2831853;
 void main() {
     vColor = vec4(color.rgb * color.a, color.a);
     vLocal = local;
@@ -34,6 +37,14 @@ void main() {
     vShape = shape;
     vParams = params;
     vKind = kind;
+    // A shape's pie slice, worked out once a quad instead of at every pixel:
+    // the directions of its two edges; whether it is cut at all, whether it
+    // sweeps past half a turn, whether it is empty.
+    float start = params.z;
+    float sweep = params.w;
+    vSliceEdges = vec4(cos(start), sin(start), cos(start + sweep), sin(start + sweep));
+    vSlice = vec3(int(kind.x + 0.5) != 1 && sweep < FullTurn ? 1.0 : 0.0, sweep > 0.5 * FullTurn ? 1.0 : 0.0,
+                  sweep <= 0.0 ? 1.0 : 0.0);
     gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -41,6 +52,11 @@ void main() {
 // Coverage is worked out in screen pixels: a distance d from an edge
 // (negative inside) covers a pixel by 0.5 - d, which anti-aliases over one
 // pixel whatever the size or the device's pixel ratio.
+//
+// A software rasteriser runs every branch for every pixel, so the shader
+// keeps what it does for each to a minimum: one texture look-up (in the
+// quad's slot), shared by glyphs and pictures, and the slice's edges from
+// the vertex shader.
 constexpr const char* FragmentBody = R"(
 in vec4 vColor;
 in vec2 vLocal;
@@ -48,13 +64,13 @@ in vec2 vUv;
 flat in vec4 vShape;
 flat in vec4 vParams;
 flat in vec2 vKind;
+flat in vec4 vSliceEdges;
+flat in vec3 vSlice;
 uniform sampler2D texture0;
 uniform sampler2D texture1;
 uniform sampler2D texture2;
 uniform sampler2D texture3;
 out vec4 fragColor;
-
-const float FullTurn = 6.2831853;
 
 // Explicit level 0: the pages have no mipmaps, and sampling may sit in
 // branches that differ between neighbouring pixels.
@@ -70,25 +86,22 @@ float BoxDistance(vec2 p, vec2 halfSize, float radius) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
 
-// Inside the slice from `start` through `sweep` (counter-clockwise): one
-// half plane per edge, both for slices up to half a turn, either beyond.
-float SliceCoverage(vec2 p, float start, float sweep) {
-    if (sweep <= 0.0) return 0.0;
-    vec2 a = vec2(cos(start), sin(start));
-    vec2 b = vec2(cos(start + sweep), sin(start + sweep));
-    float afterStart = a.x * p.y - a.y * p.x;
-    float beforeEnd = b.y * p.x - b.x * p.y;
-    float d = sweep <= 0.5 * FullTurn ? min(afterStart, beforeEnd) : max(afterStart, beforeEnd);
-    return clamp(d + 0.5, 0.0, 1.0);
+// Inside the slice from its start edge counter-clockwise to its end edge:
+// one half plane per edge, both for slices up to half a turn, either beyond.
+float SliceCoverage(vec2 p) {
+    float afterStart = vSliceEdges.x * p.y - vSliceEdges.y * p.x;
+    float beforeEnd = vSliceEdges.w * p.x - vSliceEdges.z * p.y;
+    float d = mix(min(afterStart, beforeEnd), max(afterStart, beforeEnd), vSlice.y);
+    return clamp(d + 0.5, 0.0, 1.0) * (1.0 - vSlice.z);
 }
 
 void main() {
     int kind = int(vKind.x + 0.5);
-    int slot = int(vKind.y + 0.5);
+    vec4 texel = Sample(int(vKind.y + 0.5), vUv);
     vec4 color = vColor;
     float coverage;
     if (kind == 1) {
-        float d = (Sample(slot, vUv).r - vParams.z) * vParams.y;
+        float d = (texel.r - vParams.z) * vParams.y;
         coverage = clamp(d + 0.5, 0.0, 1.0);
     } else {
         float d = BoxDistance(vLocal, vShape.xy, vShape.z);
@@ -96,11 +109,9 @@ void main() {
             d = abs(d + 0.5 * vShape.w) - 0.5 * vShape.w;
         }
         coverage = vParams.x > 0.0 ? smoothstep(0.0, vParams.x, -d) : clamp(0.5 - d, 0.0, 1.0);
-        if (vParams.w < FullTurn) {
-            coverage *= SliceCoverage(vLocal, vParams.z, vParams.w);
-        }
+        coverage *= mix(1.0, SliceCoverage(vLocal), vSlice.x);
         if (kind == 2) {
-            color *= Sample(slot, vUv);
+            color *= texel;
         }
     }
     fragColor = color * coverage;

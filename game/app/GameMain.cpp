@@ -12,8 +12,9 @@
 // the touch controller's mode and drag direction over the game (on the
 // page: open it with ?debug=1), --log keeps the diagnostic log on in a
 // release build. Every other argument goes to the platform
-// (Engine::AppOptions: --size, --frames, --screenshot, --offscreen,
-// --headless). A value out of range is refused with a line naming the flag.
+// (Engine::AppOptions: --size, --frames, --screenshot, --msaa,
+// --frame-times, --offscreen, --headless). A value out of range is refused
+// with a line naming the flag.
 #include "game/app/GameArguments.h"
 #include "game/app/GameEventLog.h"
 #include "game/app/GameQueries.h"

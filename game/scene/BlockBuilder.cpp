@@ -23,6 +23,7 @@ Engine::Material StickerMaterial(std::size_t color)
     Engine::Material material;
     material.color = CubeValues::STICKER_COLORS.at(color);
     material.specular = CubeValues::STICKER_SPECULAR;
+    material.order = CubeValues::STICKER_DRAW_ORDER;
     return material;
 }
 
@@ -32,6 +33,7 @@ Engine::Material SymbolMaterial(std::size_t color)
     const glm::vec4 sticker = CubeValues::STICKER_COLORS.at(color);
     material.color = glm::vec4(glm::vec3(sticker) * CubeValues::SYMBOL_SHADE, 1.0f);
     material.specular = 0.0f;
+    material.order = CubeValues::STICKER_DRAW_ORDER;
     return material;
 }
 
@@ -50,7 +52,6 @@ BlockBuilder::BlockBuilder(Engine::Scene& scene, int cubeSize, float blockSpace)
     }
     bodyMaterial.color = BODY_COLOR;
     bodyMaterial.specular = BODY_SPECULAR;
-    bodyMaterial.shininess = BODY_SHININESS;
 }
 
 Engine::SceneObject& BlockBuilder::Build(Engine::SceneObject& blockRoot, int x, int y, int z) const

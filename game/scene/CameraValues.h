@@ -38,12 +38,16 @@ inline constexpr DataManager::CameraDistances CAMERA_DISTANCE = {14.5f, 14.0f, 1
 
 // ---- Light and background ------------------------------------------------------
 
-// Judgement: a dark, calm blue-grey background; the light from above, in
-// front and a little to the right, so that the three faces in view (Top,
-// Front, Right) get three different shades.
+// Judgement: a dark, calm blue-grey background. The light rides with the
+// camera, from a little above the viewer, so that a sticker shows its own
+// colour from whichever side the cube is seen: ambient and light add up to
+// 1 for a face turned straight to the light, a face turned to the camera
+// gets almost all of it, and the three faces of the home view, seen at 45
+// to 60 degrees, keep about nine tenths and still differ a little in shade.
 inline constexpr glm::vec4 BACKGROUND_COLOR{0.07f, 0.08f, 0.11f, 1.0f};
-inline constexpr glm::vec3 AMBIENT_COLOR{0.42f, 0.42f, 0.45f};
-inline constexpr glm::vec3 LIGHT_DIRECTION{-0.35f, -0.75f, 0.55f};
-inline constexpr glm::vec3 LIGHT_COLOR{0.75f, 0.75f, 0.72f};
+inline constexpr glm::vec3 AMBIENT_COLOR{0.8f, 0.8f, 0.8f};
+// In the camera's space: +X right, +Y up, +Z the way it looks.
+inline constexpr glm::vec3 LIGHT_DIRECTION{0.0f, -0.2f, 1.0f};
+inline constexpr glm::vec3 LIGHT_COLOR{0.2f, 0.2f, 0.2f};
 
 } // namespace Glimmet::CameraValues

@@ -36,7 +36,12 @@ constexpr float BlockSpace(int cubeSize) { return CUBE_OUTER_SIZE / static_cast<
 // separate pieces without showing the background through the cube.
 inline constexpr float BODY_SIZE = 0.975f;
 inline constexpr float BODY_CORNER_RADIUS = 0.12f; // judgement
-inline constexpr int BODY_ROUND_SEGMENTS = 4;
+// Steps in each face's half of a body's rounded edges (Meshes::RoundedBox):
+// with three, the outline keeps within about a quarter of a pixel of a true
+// round at the size a 3x3x3 block has on a 1080-pixel-wide screen, and a
+// body is 588 triangles, not the 972 that four steps take (a software
+// renderer pays more for the triangles than for their pixels).
+inline constexpr int BODY_ROUND_SEGMENTS = 3;
 // Judgement: stickers inset well inside the black face, with round corners.
 inline constexpr float STICKER_SIZE = 0.84f;
 inline constexpr float STICKER_CORNER_RADIUS = 0.12f;
@@ -58,10 +63,11 @@ inline constexpr const char* FACE_COLLIDER_PREFIX = "Face";
 
 // ---- Colours -----------------------------------------------------------------------
 
-// Judgement: a near-black body with a soft highlight.
+// Judgement: a near-black body. It has no highlight: on a rounded corner the
+// normals sweep through every direction, so any highlight gathers there into
+// a bright speck at each block's corner.
 inline constexpr glm::vec4 BODY_COLOR{0.035f, 0.035f, 0.04f, 1.0f};
-inline constexpr float BODY_SPECULAR = 0.25f;
-inline constexpr float BODY_SHININESS = 40.0f;
+inline constexpr float BODY_SPECULAR = 0.0f;
 // Sticker colours by FaceColor (White, Orange, Yellow, Red, Blue, Green).
 // Judgement: vivid but not neon, and apart in brightness as well as hue.
 inline constexpr std::array<glm::vec4, 6> STICKER_COLORS = {{
@@ -72,7 +78,13 @@ inline constexpr std::array<glm::vec4, 6> STICKER_COLORS = {{
     {0.00f, 0.32f, 0.86f, 1.0f}, // Blue
     {0.00f, 0.62f, 0.27f, 1.0f}, // Green
 }};
-inline constexpr float STICKER_SPECULAR = 0.2f;
+// No highlight either: with the light beside the camera it would lie on
+// whatever face is turned to the player and wash its colour out.
+inline constexpr float STICKER_SPECULAR = 0.0f;
+// Stickers and their symbols are drawn after the bodies and the rotation
+// band's see-through ribbon (Engine::Material's order): the band tints the
+// black body around them, never their colours.
+inline constexpr int STICKER_DRAW_ORDER = 1;
 // A symbol is its sticker's colour darkened by this factor: it reads on
 // every sticker without a colour of its own.
 inline constexpr float SYMBOL_SHADE = 0.28f;

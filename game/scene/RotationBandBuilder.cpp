@@ -1,6 +1,7 @@
 #include "game/scene/RotationBandBuilder.h"
 
 #include "game/meshes/BandMeshes.h"
+#include "game/scene/CubeValues.h"
 #include "game/scene/TouchValues.h"
 
 #include "engine/render/MeshRenderer.h"
@@ -9,12 +10,13 @@ namespace Glimmet {
 
 namespace {
 
-Engine::Material Unlit(const glm::vec4& color)
+Engine::Material Unlit(const glm::vec4& color, int order)
 {
     Engine::Material material;
     material.color = color;
     material.specular = 0.0f;
     material.lit = false;
+    material.order = order;
     return material;
 }
 
@@ -39,10 +41,10 @@ Engine::SceneObject& RotationBandBuilder::Build(Engine::Scene& scene, Engine::Sc
     using namespace TouchValues;
     const float height = BAND_HEIGHT_SHARE * blockSpace;
     Engine::SceneObject& band = scene.CreateObject("RotationBand", &parent);
-    band.AddComponent<Engine::MeshRenderer>(BandMeshes::Ribbon(ShapeOfTheBand(), height), Unlit(BAND_COLOR));
+    band.AddComponent<Engine::MeshRenderer>(BandMeshes::Ribbon(ShapeOfTheBand(), height), Unlit(BAND_COLOR, 0));
     Engine::SceneObject& marks = scene.CreateObject("TurnMarks", &band);
     marks.AddComponent<Engine::MeshRenderer>(BandMeshes::TurnMarks(ShapeOfTheBand(), height),
-                                             Unlit(TURN_MARK_COLOR));
+                                             Unlit(TURN_MARK_COLOR, CubeValues::STICKER_DRAW_ORDER));
     return band;
 }
 

@@ -12,6 +12,7 @@ void SceneLighting::Apply()
     Engine::RenderSettings::SetBackgroundColor(BACKGROUND_COLOR);
     Engine::RenderSettings::SetAmbientColor(AMBIENT_COLOR);
     Engine::RenderSettings::SetLightDirection(LIGHT_DIRECTION);
+    Engine::RenderSettings::SetLightFollowsCamera(true);
     Engine::RenderSettings::SetLightColor(LIGHT_COLOR);
 }
 

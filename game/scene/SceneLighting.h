@@ -3,7 +3,7 @@
 namespace Glimmet {
 
 // The scene's light and background (Engine::RenderSettings, process-wide),
-// from CameraValues.
+// from CameraValues: a light that follows the camera.
 class SceneLighting {
 public:
     SceneLighting() = delete;

@@ -42,8 +42,10 @@ inline constexpr float BAND_HALF_WIDTH = 1.56f;
 inline constexpr float BAND_CORNER_RADIUS = 0.22f;
 inline constexpr int BAND_CORNER_SEGMENTS = 6;
 inline constexpr float BAND_HEIGHT_SHARE = 0.9f; // of blockSpace
-// Judgement: a soft, see-through light blue that reads on every sticker
-// colour and on the dark background.
+// Judgement: a soft, see-through light blue that reads on the black body
+// between the layer's stickers and on the dark background. The stickers are
+// drawn over it (CubeValues::STICKER_DRAW_ORDER), so it never changes the
+// colour they show; the chevrons are drawn over them.
 inline constexpr glm::vec4 BAND_COLOR{0.55f, 0.80f, 1.00f, 0.30f};
 // Chevrons on the band point the way the layer turns: three along each side.
 inline constexpr float TURN_MARK_SPACING = 1.0f;       // along a side, between chevrons

@@ -53,6 +53,8 @@ class ProgramTest(unittest.TestCase):
             (["--size", "540x0"], "--size needs a whole number from 1 to 16384, not '0'"),
             (["--frames", "1.5"], "--frames needs a whole number from 1 to 2147483647, not '1.5'"),
             (["--fullscreen"], "unknown argument '--fullscreen'"),
+            (["--msaa", "3"], "--msaa needs one of 0, 2, 4, 8, not '3'"),
+            (["--msaa"], "--msaa needs a value"),
         ]
         for arguments, message in cases:
             with self.subTest(arguments=arguments):

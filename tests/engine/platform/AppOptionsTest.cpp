@@ -13,8 +13,12 @@ using Engine::AppOptions;
 TEST(AppOptionsTest, ReadsEveryOption)
 {
     const std::vector<std::string_view> arguments{"--size", "270x480", "--frames", "12", "--screenshot",
-                                                  "out.png", "--offscreen"};
+                                                  "out.png", "--msaa", "2", "--offscreen"};
     const AppOptions options = AppOptions::Parse(arguments);
+    EXPECT_EQ(options.SamplesOr(4), 2);
+    EXPECT_EQ(AppOptions::Parse(std::vector<std::string_view>{"--msaa", "0"}).SamplesOr(4), 0) << "0 is no samples";
+    EXPECT_FALSE(AppOptions::Parse(std::vector<std::string_view>{}).msaa.has_value()) << "the platform chooses";
+    EXPECT_EQ(AppOptions::Parse(std::vector<std::string_view>{"--frame-times", "t.txt"}).frameTimes, "t.txt");
     ASSERT_TRUE(options.size.has_value());
     EXPECT_EQ(*options.size, glm::ivec2(270, 480));
     EXPECT_EQ(options.frames, 12);
@@ -65,6 +69,13 @@ TEST(AppOptionsTest, RefusesWhatItCannotUseAndSaysWhy)
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
         {{"--headless", "--screenshot", "a.png"}, "--headless draws nothing"},
         {{"--headless", "--offscreen"}, "--headless draws nothing"},
+        {{"--headless", "--msaa", "0"}, "--headless draws nothing"},
+        {{"--msaa", "3"}, "--msaa needs one of 0, 2, 4, 8, not '3'"},
+        {{"--msaa", "16"}, "--msaa needs one of 0, 2, 4, 8, not '16'"},
+        {{"--msaa"}, "--msaa needs a value"},
+        {{"--frame-times"}, "--frame-times needs a value"},
+        {{"--offscreen", "--frame-times", "t.txt"}, "--frame-times times the window's frames"},
+        {{"--headless", "--frame-times", "t.txt"}, "--frame-times times the window's frames"},
     };
     for (const Case& c : cases) {
         try {

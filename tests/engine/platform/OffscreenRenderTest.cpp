@@ -111,6 +111,37 @@ TEST_F(OffscreenRenderTest, FacesTurnedTowardsTheLightAreBrighter)
     }
 }
 
+// The camera goes round the box, square to each face in turn. A light fixed
+// in the world lights the six faces it sees unevenly; a light that follows
+// the camera lights each alike.
+TEST_F(OffscreenRenderTest, ALightThatFollowsTheCameraLightsEveryFaceTurnedToItAlike)
+{
+    OffscreenApp app(scene, Options());
+    app.Step();
+    Box().GetTransform().SetLocalEulerAngles(glm::vec3(0.0f));
+    Engine::Transform& camera = Engine::Camera::Main()->GetTransform();
+    const auto brightnessFromEachSide = [&] {
+        std::vector<float> seen;
+        const glm::vec2 sides[] = {{0, 0}, {0, 90}, {0, 180}, {0, 270}, {90, 0}, {-90, 0}}; // pitch, yaw
+        for (const glm::vec2 side : sides) {
+            camera.SetLocalEulerAngles({side.x, side.y, 0.0f});
+            camera.SetPosition(camera.Rotation() * glm::vec3(0.0f, 0.0f, -Sample::SampleScene::CameraDistance));
+            app.Step();
+            seen.push_back(Brightness(Color(app.Capture(), glm::vec2(Size) * 0.5f)));
+        }
+        return seen;
+    };
+    const std::vector<float> fixed = brightnessFromEachSide();
+    EXPECT_GT(*std::max_element(fixed.begin(), fixed.end()) - *std::min_element(fixed.begin(), fixed.end()), 0.1f)
+        << "a light fixed in the world";
+    Engine::RenderSettings::SetLightFollowsCamera(true);
+    const std::vector<float> following = brightnessFromEachSide();
+    for (std::size_t side = 1; side < following.size(); ++side) {
+        EXPECT_NEAR(following[side], following[0], 0.01f) << "side " << side;
+    }
+    EXPECT_GT(following[0], fixed[0] - 0.2f) << "the face turned to the camera is lit";
+}
+
 TEST_F(OffscreenRenderTest, SwitchedOffRenderersAreNotDrawn)
 {
     OffscreenApp app(scene, Options());

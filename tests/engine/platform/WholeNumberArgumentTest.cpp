@@ -57,4 +57,31 @@ TEST(WholeNumberArgumentTest, TakesOnlyDigitsWithinTheRangeAndNamesFlagAndRangeO
     }
 }
 
+// A flag that takes a few values only: the same reading of digits, and a
+// refusal that lists the values.
+TEST(WholeNumberArgumentTest, TakesOnlyTheListedValuesAndListsThemOtherwise)
+{
+    struct Case {
+        std::string_view text;
+        std::optional<std::int64_t> value; // nullopt: refused
+        std::string_view shown = {};
+    };
+    const std::vector<Case> cases{
+        {"0", 0}, {"2", 2}, {"8", 8}, {"04", 4},
+        {"1", std::nullopt}, {"3", std::nullopt}, {"16", std::nullopt}, {"-2", std::nullopt},
+        {"4 ", std::nullopt}, {"4x", std::nullopt}, {"", std::nullopt},
+        {"99999999999999999999999", std::nullopt}, {std::string_view("2\0", 2), std::nullopt, "2\\x00"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown(c.shown.empty() ? c.text : c.shown);
+        try {
+            const std::int64_t value = Engine::WholeNumberArgument("--msaa", c.text, {0, 2, 4, 8});
+            EXPECT_EQ(std::optional<std::int64_t>(value), c.value) << "'" << shown << "'";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_FALSE(c.value.has_value()) << "'" << shown << "' refused: " << error.what();
+            EXPECT_EQ(std::string(error.what()), "--msaa needs one of 0, 2, 4, 8, not '" + shown + "'");
+        }
+    }
+}
+
 } // namespace

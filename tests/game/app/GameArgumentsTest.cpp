@@ -1,7 +1,10 @@
 #include "game/app/GameArguments.h"
 
+#include "engine/platform/AppOptions.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,6 +65,42 @@ TEST(GameArgumentsTest, RefusesAValueOutOfRangeOrWithAnythingTrailingAndNamesThe
             ADD_FAILURE() << "accepted, expected: " << c.message;
         } catch (const std::invalid_argument& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+}
+
+// Multisampling is the platform's flag: the program hands it on in its
+// place among the platform's arguments, and the platform takes 0, 2, 4 or 8
+// samples and refuses anything else, naming the values.
+TEST(GameArgumentsTest, HandsMultisamplingToThePlatformWhichTakesOnlyItsCounts)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::optional<int> samples; // nullopt: the platform chooses
+        std::string refusal;        // empty: accepted
+    };
+    const std::vector<Case> cases{
+        {{"--cube", "2"}, std::nullopt, ""},
+        {{"--msaa", "0", "--cube", "2"}, 0, ""},
+        {{"--seed", "7", "--msaa", "2"}, 2, ""},
+        {{"--msaa", "4", "--symbols"}, 4, ""},
+        {{"--msaa", "8"}, 8, ""},
+        {{"--msaa", "3"}, std::nullopt, "--msaa needs one of 0, 2, 4, 8, not '3'"},
+        {{"--msaa", "16"}, std::nullopt, "--msaa needs one of 0, 2, 4, 8, not '16'"},
+        {{"--msaa", "four"}, std::nullopt, "--msaa needs one of 0, 2, 4, 8, not 'four'"},
+        {{"--msaa", "-4"}, std::nullopt, "--msaa needs one of 0, 2, 4, 8, not '-4'"},
+        {{"--msaa", "--cube", "2"}, std::nullopt, "--msaa needs a value"}, // the program takes --cube 2
+        {{"--cube", "2", "--msaa"}, std::nullopt, "--msaa needs a value"},
+    };
+    for (const Case& c : cases) {
+        const GameArguments game = GameArguments::Parse(c.arguments);
+        const std::vector<std::string_view> platform(game.platform.begin(), game.platform.end());
+        try {
+            const Engine::AppOptions options = Engine::AppOptions::Parse(platform);
+            EXPECT_TRUE(c.refusal.empty()) << "accepted, expected: " << c.refusal;
+            EXPECT_EQ(options.msaa, c.samples) << c.arguments.size() << " arguments";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), c.refusal);
         }
     }
 }
