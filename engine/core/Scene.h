@@ -23,7 +23,11 @@ namespace Engine {
 //     enabled behaviour that has not started; RunUpdates() calls Update on
 //     every started, active and enabled behaviour, by execution order then
 //     by order of addition; AdvanceTime(dt) runs delayed destructions that
-//     are due; FlushDestroyed() frees destroyed objects.
+//     are due; FlushDestroyed() frees destroyed objects. The scene keeps
+//     lists of the behaviours waiting to start and of those that update, so
+//     a frame costs nothing for the many behaviours that only wait for
+//     events (a behaviour without an Update of its own leaves the update
+//     list after its first frame).
 //  4. After Load, activating an object runs, for it and then each of its
 //     active descendants (parents first), Awake on components that never
 //     woke and OnEnable on enabled behaviours. Deactivation runs OnDisable.
@@ -103,8 +107,14 @@ private:
     template <class Step>
     void Invoke(Step&& step);
 
+    // Sorts both lists by update order if an order may have changed.
+    void SortBehaviours();
+
     std::vector<std::shared_ptr<SceneObject>> objects;
-    std::vector<Behaviour*> behaviours; // woken behaviours, in update order
+    // Woken behaviours whose Start has not run, and started behaviours that
+    // have an Update of their own, each in update order once sorted.
+    std::vector<Behaviour*> starting;
+    std::vector<Behaviour*> updating;
     bool behavioursNeedSort = false;
     std::vector<PendingDestroy> pendingDestroys;
     bool loaded = false;
