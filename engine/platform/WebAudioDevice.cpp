@@ -131,7 +131,10 @@ void WebAudioDevice::Close()
 
 void WebAudioDevice::Update(float /*deltaSeconds*/)
 {
-    if (mixer == nullptr) {
+    // While nothing sounds no buffer is made (and the page is not asked):
+    // the queue runs out, and the next sound starts just ahead of the
+    // context's clock.
+    if (mixer == nullptr || mixer->VoiceCount() == 0) {
         return;
     }
     for (int wanted = glimmet_audio_wanted(FramesPerBuffer, LeadSeconds); wanted > 0; --wanted) {
