@@ -65,7 +65,6 @@ void GpuMesh::Draw() const
     }
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
 }
 
 } // namespace Engine

@@ -22,7 +22,8 @@ public:
     static constexpr GLuint PositionAttribute = 0;
     static constexpr GLuint NormalAttribute = 1;
 
-    // Draws every triangle with the program and state in use.
+    // Draws every triangle with the program and state in use, and leaves
+    // its vertex array bound (the caller unbinds once, after its draws).
     void Draw() const;
 
 private:

@@ -6,7 +6,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 
-#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 
@@ -133,15 +132,11 @@ void Renderer::DrawMeshes(const Frame& frame)
     std::sort(seeThrough.begin(), seeThrough.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
 
     litProgram.Use();
-    const glm::mat4 viewProjection = frame.projection * frame.view;
-    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(uniforms.cameraPosition, 1, glm::value_ptr(eye));
-    const glm::vec3 lightDirection = RenderSettings::LightDirection();
-    const glm::vec3 lightColor = RenderSettings::LightColor();
-    const glm::vec3 ambient = RenderSettings::AmbientColor();
-    glUniform3fv(uniforms.lightDirection, 1, glm::value_ptr(lightDirection));
-    glUniform3fv(uniforms.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(uniforms.ambientColor, 1, glm::value_ptr(ambient));
+    litValues.SetMat4(uniforms.viewProjection, frame.projection * frame.view);
+    litValues.SetVec3(uniforms.cameraPosition, eye);
+    litValues.SetVec3(uniforms.lightDirection, RenderSettings::LightDirection());
+    litValues.SetVec3(uniforms.lightColor, RenderSettings::LightColor());
+    litValues.SetVec3(uniforms.ambientColor, RenderSettings::AmbientColor());
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -163,21 +158,21 @@ void Renderer::DrawMeshes(const Frame& frame)
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    glBindVertexArray(0);
     glUseProgram(0);
 }
 
 void Renderer::DrawOne(const Draw& draw)
 {
     const Transform& transform = draw.renderer->GetTransform();
-    const glm::mat4 model = transform.LocalToWorldMatrix();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const glm::mat4& model = transform.LocalToWorldMatrix();
     const Material& material = draw.renderer->GetMaterial();
-    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(uniforms.color, 1, glm::value_ptr(material.color));
-    glUniform1f(uniforms.specular, material.specular);
-    glUniform1f(uniforms.shininess, std::max(material.shininess, 1.0f));
-    glUniform1f(uniforms.lit, material.lit ? 1.0f : 0.0f);
+    litValues.SetMat4(uniforms.model, model);
+    litValues.SetMat3(uniforms.normalMatrix, glm::transpose(glm::inverse(glm::mat3(model))));
+    litValues.SetVec4(uniforms.color, material.color);
+    litValues.SetFloat(uniforms.specular, material.specular);
+    litValues.SetFloat(uniforms.shininess, std::max(material.shininess, 1.0f));
+    litValues.SetFloat(uniforms.lit, material.lit ? 1.0f : 0.0f);
     draw.gpu->Draw();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/UniformCache.h"
 
 #include <glm/glm.hpp>
 
@@ -88,6 +89,7 @@ private:
     void PruneUploads();
 
     ShaderProgram litProgram;
+    UniformCache litValues; // what litProgram's uniforms hold
     struct Uniforms {
         GLint model, normalMatrix, viewProjection, cameraPosition;
         GLint color, specular, shininess, lit;
