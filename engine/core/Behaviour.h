@@ -41,6 +41,7 @@ private:
     bool hasOwnUpdate = true;
     bool enableNotified = false; // OnEnable ran without a matching OnDisable yet
     bool started = false;
+    bool waitingToStart = false; // on the scene's list of those that may start
     int executionOrder = 0;
 };
 

@@ -110,18 +110,24 @@ void Scene::RunStartSteps()
             Invoke([behaviour] { behaviour->Start(); });
         }
     }
-    if (!anyStarted) {
-        return;
-    }
-    // The started ones update from this frame on, in their place.
-    for (std::size_t i = 0; i < waiting; ++i) {
-        if (starting[i]->started) {
-            updating.push_back(starting[i]);
+    // The started ones update from this frame on, in their place. Those
+    // that cannot start now leave the list until they are enabled again.
+    std::size_t kept = 0;
+    for (Behaviour* behaviour : starting) {
+        if (behaviour->started) {
+            updating.push_back(behaviour);
+            behaviour->waitingToStart = false;
+        } else if (!behaviour->IsActiveAndEnabled()) {
+            behaviour->waitingToStart = false;
+        } else {
+            starting[kept++] = behaviour;
         }
     }
-    std::erase_if(starting, [](const Behaviour* behaviour) { return behaviour->started; });
-    behavioursNeedSort = true;
-    SortBehaviours();
+    starting.resize(kept);
+    if (anyStarted) {
+        behavioursNeedSort = true;
+        SortBehaviours();
+    }
 }
 
 void Scene::RunUpdates()
@@ -290,6 +296,7 @@ void Scene::WakeComponents(SceneObject& object)
 void Scene::NotifyEnabled(Behaviour& behaviour)
 {
     behaviour.enableNotified = true;
+    WaitToStart(behaviour);
     Invoke([&behaviour] { behaviour.OnEnable(); });
 }
 
@@ -299,8 +306,14 @@ void Scene::NotifyDisabled(Behaviour& behaviour)
     Invoke([&behaviour] { behaviour.OnDisable(); });
 }
 
-void Scene::Register(Behaviour& behaviour)
+void Scene::Register(Behaviour& behaviour) { WaitToStart(behaviour); }
+
+void Scene::WaitToStart(Behaviour& behaviour)
 {
+    if (behaviour.started || behaviour.waitingToStart) {
+        return;
+    }
+    behaviour.waitingToStart = true;
     starting.push_back(&behaviour);
     behavioursNeedSort = true;
 }
