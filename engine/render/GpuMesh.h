@@ -23,8 +23,9 @@ public:
     static constexpr GLuint NormalAttribute = 1;
 
     // Draws every triangle with the program and state in use, and leaves
-    // its vertex array bound (the caller unbinds once, after its draws).
-    void Draw() const;
+    // its vertex array bound (the caller unbinds once, after its draws);
+    // `bound` when it still is, from this mesh's draw just before.
+    void Draw(bool bound = false) const;
 
 private:
     void Release();

@@ -8,6 +8,7 @@
 
 
 #include <algorithm>
+#include <tuple>
 
 namespace Engine {
 
@@ -130,6 +131,18 @@ void Renderer::DrawMeshes(const Frame& frame)
         (renderer.GetMaterial().color.w < 1.0f ? seeThrough : opaque).push_back(draw);
     });
     std::sort(seeThrough.begin(), seeThrough.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+    // Opaque surfaces come out the same in any order (the depth test sorts
+    // them), and they arrive in none in particular: drawn grouped by
+    // material and mesh, most draws send no material and bind no mesh.
+    std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
+        const Material& x = a.renderer->GetMaterial();
+        const Material& y = b.renderer->GetMaterial();
+        const auto key = [](const Material& m, const Draw& draw) {
+            return std::make_tuple(m.lit, m.specular, m.shininess, m.color.x, m.color.y, m.color.z, m.color.w,
+                                   draw.gpu, draw.renderer->Sequence());
+        };
+        return key(x, a) < key(y, b);
+    });
 
     litProgram.Use();
     litValues.SetMat4(uniforms.viewProjection, frame.projection * frame.view);
@@ -145,6 +158,7 @@ void Renderer::DrawMeshes(const Frame& frame)
     // Meshes wind clockwise seen from outside (see Mesh).
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
+    lastDrawn = nullptr;
     for (const Draw& draw : opaque) {
         DrawOne(draw);
     }
@@ -173,7 +187,8 @@ void Renderer::DrawOne(const Draw& draw)
     litValues.SetFloat(uniforms.specular, material.specular);
     litValues.SetFloat(uniforms.shininess, std::max(material.shininess, 1.0f));
     litValues.SetFloat(uniforms.lit, material.lit ? 1.0f : 0.0f);
-    draw.gpu->Draw();
+    draw.gpu->Draw(draw.gpu == lastDrawn);
+    lastDrawn = draw.gpu;
 }
 
 const GpuMesh& Renderer::Uploaded(const std::shared_ptr<const Mesh>& mesh)

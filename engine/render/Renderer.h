@@ -97,6 +97,7 @@ private:
     } uniforms{};
     std::unordered_map<const Mesh*, Upload> uploaded;
     std::vector<Draw> opaque;
+    const GpuMesh* lastDrawn = nullptr; // whose vertex array is bound, within a frame's 3-D pass
     std::vector<Draw> seeThrough;
     std::vector<Pass> passes;
     std::uint64_t framesRendered = 0;
