@@ -68,6 +68,22 @@ void SceneObject::Attach(std::shared_ptr<Component> component)
     scene->OnComponentAttached(*this, attached);
 }
 
+const SceneObject::TypeMatches* SceneObject::KnownMatches(const void* type) const
+{
+    for (const TypeMatches& known : matchesByType) {
+        if (known.type == type) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
+
+const SceneObject::TypeMatches& SceneObject::Remember(const TypeMatches& found) const
+{
+    matchesByType.push_back(found);
+    return matchesByType.back();
+}
+
 void SceneObject::MarkSubtreeDestroyed()
 {
     MarkDestroyed();

@@ -103,10 +103,8 @@ private:
     const TypeMatches& Matches() const
     {
         const void* type = TypeKey<T>();
-        for (const TypeMatches& known : matchesByType) {
-            if (known.type == type) {
-                return known;
-            }
+        if (const TypeMatches* known = KnownMatches(type)) {
+            return *known;
         }
         TypeMatches found{type, nullptr, 0};
         for (const auto& component : components) {
@@ -117,9 +115,12 @@ private:
                 ++found.count;
             }
         }
-        matchesByType.push_back(found);
-        return matchesByType.back();
+        return Remember(found);
     }
+    // The type's entry, or nullptr; out of line, so that each type asked
+    // for adds only its search of the components to the program.
+    const TypeMatches* KnownMatches(const void* type) const;
+    const TypeMatches& Remember(const TypeMatches& found) const;
 
     void Attach(std::shared_ptr<Component> component);
     // Runs the activation or deactivation steps if a change of parent or of
