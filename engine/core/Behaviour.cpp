@@ -6,6 +6,8 @@ namespace Engine {
 
 bool Behaviour::IsActiveAndEnabled() const { return enabled && Component::IsActiveAndEnabled(); }
 
+void Behaviour::Update() { hasOwnUpdate = false; }
+
 void Behaviour::SetEnabled(bool value)
 {
     if (enabled == value) {

@@ -30,14 +30,18 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Does nothing, and tells the scene so: a behaviour that does not
+    // override it is not called again. Overrides do not call it.
+    virtual void Update();
 
 private:
     friend class Scene;
 
     bool enabled = true;
+    bool hasOwnUpdate = true;
     bool enableNotified = false; // OnEnable ran without a matching OnDisable yet
     bool started = false;
+    bool waitingToStart = false; // on the scene's list of those that may start
     int executionOrder = 0;
 };
 

@@ -46,7 +46,8 @@ Scene::~Scene()
     if (currentScene == this) {
         currentScene = nullptr;
     }
-    behaviours.clear();
+    starting.clear();
+    updating.clear();
     objects.clear();
 }
 
@@ -78,35 +79,71 @@ void Scene::Load()
     }
 }
 
+void Scene::SortBehaviours()
+{
+    if (!behavioursNeedSort) {
+        return;
+    }
+    const auto inUpdateOrder = [](const Behaviour* a, const Behaviour* b) {
+        if (a->executionOrder != b->executionOrder) {
+            return a->executionOrder < b->executionOrder;
+        }
+        return a->Sequence() < b->Sequence();
+    };
+    std::sort(starting.begin(), starting.end(), inUpdateOrder);
+    std::sort(updating.begin(), updating.end(), inUpdateOrder);
+    behavioursNeedSort = false;
+}
+
 void Scene::RunStartSteps()
 {
-    if (behavioursNeedSort) {
-        std::sort(behaviours.begin(), behaviours.end(), [](const Behaviour* a, const Behaviour* b) {
-            if (a->executionOrder != b->executionOrder) {
-                return a->executionOrder < b->executionOrder;
-            }
-            return a->Sequence() < b->Sequence();
-        });
-        behavioursNeedSort = false;
-    }
-    const std::vector<Behaviour*> snapshot = behaviours;
-    for (Behaviour* behaviour : snapshot) {
+    SortBehaviours();
+    // Indexed, up to the behaviours waiting now: those woken by a Start
+    // wait for the next frame's start phase.
+    const std::size_t waiting = starting.size();
+    bool anyStarted = false;
+    for (std::size_t i = 0; i < waiting; ++i) {
+        Behaviour* behaviour = starting[i];
         if (!behaviour->started && behaviour->IsActiveAndEnabled()) {
             behaviour->started = true;
+            anyStarted = true;
             Invoke([behaviour] { behaviour->Start(); });
         }
+    }
+    // The started ones update from this frame on, in their place. Those
+    // that cannot start now leave the list until they are enabled again.
+    std::size_t kept = 0;
+    for (Behaviour* behaviour : starting) {
+        if (behaviour->started) {
+            updating.push_back(behaviour);
+            behaviour->waitingToStart = false;
+        } else if (!behaviour->IsActiveAndEnabled()) {
+            behaviour->waitingToStart = false;
+        } else {
+            starting[kept++] = behaviour;
+        }
+    }
+    starting.resize(kept);
+    if (anyStarted) {
+        behavioursNeedSort = true;
+        SortBehaviours();
     }
 }
 
 void Scene::RunUpdates()
 {
-    // Behaviours added during the start phase keep their place: the list is
-    // re-sorted at the next start phase, and they update from the next frame.
-    const std::vector<Behaviour*> snapshot = behaviours;
-    for (Behaviour* behaviour : snapshot) {
-        if (behaviour->started && behaviour->IsActiveAndEnabled()) {
+    // Indexed: the list only grows in the start phase and only shrinks
+    // here, after the loop, and when destroyed objects are freed.
+    bool anyWithoutUpdate = false;
+    for (std::size_t i = 0; i < updating.size(); ++i) {
+        Behaviour* behaviour = updating[i];
+        if (behaviour->IsActiveAndEnabled()) {
             Invoke([behaviour] { behaviour->Update(); });
+            anyWithoutUpdate = anyWithoutUpdate || !behaviour->hasOwnUpdate;
         }
+    }
+    if (anyWithoutUpdate) {
+        std::erase_if(updating, [](const Behaviour* behaviour) { return !behaviour->hasOwnUpdate; });
     }
 }
 
@@ -133,7 +170,9 @@ void Scene::FlushDestroyed()
         return;
     }
     hasDestroyed = false;
-    std::erase_if(behaviours, [](const Behaviour* behaviour) { return behaviour->IsDestroyed(); });
+    const auto destroyed = [](const Behaviour* behaviour) { return behaviour->IsDestroyed(); };
+    std::erase_if(starting, destroyed);
+    std::erase_if(updating, destroyed);
     std::erase_if(objects, [](const std::shared_ptr<SceneObject>& object) { return object->IsDestroyed(); });
 }
 
@@ -257,6 +296,7 @@ void Scene::WakeComponents(SceneObject& object)
 void Scene::NotifyEnabled(Behaviour& behaviour)
 {
     behaviour.enableNotified = true;
+    WaitToStart(behaviour);
     Invoke([&behaviour] { behaviour.OnEnable(); });
 }
 
@@ -266,9 +306,15 @@ void Scene::NotifyDisabled(Behaviour& behaviour)
     Invoke([&behaviour] { behaviour.OnDisable(); });
 }
 
-void Scene::Register(Behaviour& behaviour)
+void Scene::Register(Behaviour& behaviour) { WaitToStart(behaviour); }
+
+void Scene::WaitToStart(Behaviour& behaviour)
 {
-    behaviours.push_back(&behaviour);
+    if (behaviour.started || behaviour.waitingToStart) {
+        return;
+    }
+    behaviour.waitingToStart = true;
+    starting.push_back(&behaviour);
     behavioursNeedSort = true;
 }
 

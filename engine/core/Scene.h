@@ -23,7 +23,12 @@ namespace Engine {
 //     enabled behaviour that has not started; RunUpdates() calls Update on
 //     every started, active and enabled behaviour, by execution order then
 //     by order of addition; AdvanceTime(dt) runs delayed destructions that
-//     are due; FlushDestroyed() frees destroyed objects.
+//     are due; FlushDestroyed() frees destroyed objects. The scene keeps
+//     lists of the behaviours that may start and of those that update, so
+//     a frame costs nothing for the many behaviours that only wait for
+//     events or are switched off (a behaviour without an Update of its own
+//     leaves the update list after its first frame). A behaviour enabled
+//     during a start phase may wait for the next one to start.
 //  4. After Load, activating an object runs, for it and then each of its
 //     active descendants (parents first), Awake on components that never
 //     woke and OnEnable on enabled behaviours. Deactivation runs OnDisable.
@@ -99,12 +104,21 @@ private:
     void NotifyEnabled(Behaviour& behaviour);
     void NotifyDisabled(Behaviour& behaviour);
     void Register(Behaviour& behaviour);
+    // Puts a behaviour that has not started on the list of those waiting.
+    void WaitToStart(Behaviour& behaviour);
     void DestroyNow(SceneObject& object);
     template <class Step>
     void Invoke(Step&& step);
 
+    // Sorts both lists by update order if an order may have changed.
+    void SortBehaviours();
+
     std::vector<std::shared_ptr<SceneObject>> objects;
-    std::vector<Behaviour*> behaviours; // woken behaviours, in update order
+    // Behaviours that may start at the next start phase (woken or enabled
+    // since the last one, and not started), and started behaviours that
+    // have an Update of their own, each in update order once sorted.
+    std::vector<Behaviour*> starting;
+    std::vector<Behaviour*> updating;
     bool behavioursNeedSort = false;
     std::vector<PendingDestroy> pendingDestroys;
     bool loaded = false;

@@ -12,13 +12,20 @@ SceneObject::SceneObject(Scene& owningScene, std::string objectName) : scene(&ow
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::IsActiveInHierarchy() const
+void SceneObject::RefreshActiveInHierarchy()
 {
-    if (!activeSelf) {
-        return false;
-    }
     const Transform* parent = transform != nullptr ? transform->Parent() : nullptr;
-    return parent == nullptr || parent->GetSceneObject().IsActiveInHierarchy();
+    const bool active = activeSelf && (parent == nullptr || parent->GetSceneObject().activeInHierarchy);
+    if (active == activeInHierarchy) {
+        return; // the descendants' answers stand too
+    }
+    activeInHierarchy = active;
+    if (transform == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < transform->ChildCount(); ++i) {
+        transform->GetChild(i).GetSceneObject().RefreshActiveInHierarchy();
+    }
 }
 
 void SceneObject::SetActive(bool active)
@@ -28,6 +35,7 @@ void SceneObject::SetActive(bool active)
     }
     const bool wasActive = IsActiveInHierarchy();
     activeSelf = active;
+    RefreshActiveInHierarchy();
     OnHierarchyActivityMayHaveChanged(wasActive);
 }
 
@@ -56,7 +64,24 @@ void SceneObject::Attach(std::shared_ptr<Component> component)
     }
     Component& attached = *component;
     components.push_back(std::move(component));
+    matchesByType.clear();
     scene->OnComponentAttached(*this, attached);
+}
+
+const SceneObject::TypeMatches* SceneObject::KnownMatches(const void* type) const
+{
+    for (const TypeMatches& known : matchesByType) {
+        if (known.type == type) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
+
+const SceneObject::TypeMatches& SceneObject::Remember(const TypeMatches& found) const
+{
+    matchesByType.push_back(found);
+    return matchesByType.back();
 }
 
 void SceneObject::MarkSubtreeDestroyed()

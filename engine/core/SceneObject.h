@@ -29,8 +29,9 @@ public:
     void SetTag(std::string newTag) { tag = std::move(newTag); }
 
     bool ActiveSelf() const { return activeSelf; }
-    // True when this object and all its ancestors are active.
-    bool IsActiveInHierarchy() const;
+    // True when this object and all its ancestors are active. Kept up to
+    // date as flags and parents change, so asking costs nothing.
+    bool IsActiveInHierarchy() const { return activeInHierarchy; }
     // Activating an object whose components never ran their creation step
     // runs it now (after the scene has loaded), then OnEnable.
     void SetActive(bool active);
@@ -51,21 +52,25 @@ public:
     }
 
     // The first component of type T (or derived from or implementing it).
+    // The answer is kept until a component is added, so asking again for
+    // the same type is a short search of the types asked for before.
     template <class T>
     T* GetComponent() const
     {
-        for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
-                return match;
-            }
-        }
-        return nullptr;
+        return static_cast<T*>(const_cast<void*>(Matches<T>().first));
     }
 
     // Appends every component of type T, in component order.
     template <class T>
     void GetComponents(std::vector<T*>& out) const
     {
+        const TypeMatches& matches = Matches<T>();
+        if (matches.count <= 1) {
+            if (matches.first != nullptr) {
+                out.push_back(static_cast<T*>(const_cast<void*>(matches.first)));
+            }
+            return;
+        }
         for (const auto& component : components) {
             if (auto* match = dynamic_cast<T*>(component.get())) {
                 out.push_back(match);
@@ -80,18 +85,61 @@ private:
     friend class Scene;
     friend class Transform;
 
+    // What the components hold of one type: the first (as a T*) and how many.
+    struct TypeMatches {
+        const void* type;
+        const void* first;
+        std::size_t count;
+    };
+    template <class T>
+    static constexpr const void* TypeKey()
+    {
+        return &typeKey<T>;
+    }
+    template <class T>
+    static inline constexpr char typeKey = 0;
+
+    template <class T>
+    const TypeMatches& Matches() const
+    {
+        const void* type = TypeKey<T>();
+        if (const TypeMatches* known = KnownMatches(type)) {
+            return *known;
+        }
+        TypeMatches found{type, nullptr, 0};
+        for (const auto& component : components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                if (found.first == nullptr) {
+                    found.first = match;
+                }
+                ++found.count;
+            }
+        }
+        return Remember(found);
+    }
+    // The type's entry, or nullptr; out of line, so that each type asked
+    // for adds only its search of the components to the program.
+    const TypeMatches* KnownMatches(const void* type) const;
+    const TypeMatches& Remember(const TypeMatches& found) const;
+
     void Attach(std::shared_ptr<Component> component);
     // Runs the activation or deactivation steps if a change of parent or of
     // the active flag changed whether the object is active in the hierarchy.
     void OnHierarchyActivityMayHaveChanged(bool wasActiveInHierarchy);
+    // Recomputes IsActiveInHierarchy from the flag and the parent, and that
+    // of the descendants when it changed.
+    void RefreshActiveInHierarchy();
     void MarkSubtreeDestroyed();
 
     Scene* scene;
     std::string name;
     std::string tag = "Untagged";
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     Transform* transform = nullptr;
     std::vector<std::shared_ptr<Component>> components;
+    // The types asked for so far; forgotten when a component is added.
+    mutable std::vector<TypeMatches> matchesByType;
 };
 
 } // namespace Engine

@@ -50,11 +50,43 @@ glm::vec3 EulerFromQuaternion(const glm::quat& rotation)
     return {WrapDegrees(glm::degrees(pitch)), WrapDegrees(glm::degrees(yaw)), WrapDegrees(glm::degrees(roll))};
 }
 
-void Transform::SetLocalRotation(const glm::quat& rotation) { localRotation = glm::normalize(rotation); }
+void Transform::SetLocalPosition(const glm::vec3& position)
+{
+    localPosition = position;
+    MarkWorldChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation)
+{
+    localRotation = glm::normalize(rotation);
+    MarkWorldChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale)
+{
+    localScale = scale;
+    MarkWorldChanged();
+}
 
 glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuaternion(localRotation); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = QuaternionFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
+{
+    localRotation = QuaternionFromEuler(degrees);
+    MarkWorldChanged();
+}
+
+void Transform::MarkWorldChanged()
+{
+    if (matrixStale && rotationStale) {
+        return;
+    }
+    matrixStale = true;
+    rotationStale = true;
+    for (Transform* child : children) {
+        child->MarkWorldChanged();
+    }
+}
 
 glm::vec3 Transform::Position() const
 {
@@ -64,17 +96,23 @@ glm::vec3 Transform::Position() const
 void Transform::SetPosition(const glm::vec3& position)
 {
     localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    MarkWorldChanged();
 }
 
 glm::quat Transform::Rotation() const
 {
-    return parent != nullptr ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+    if (rotationStale) {
+        worldRotation = parent != nullptr ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+        rotationStale = false;
+    }
+    return worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation)
 {
     const glm::quat world = glm::normalize(rotation);
     localRotation = parent != nullptr ? glm::normalize(glm::inverse(parent->Rotation()) * world) : world;
+    MarkWorldChanged();
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuaternion(Rotation()); }
@@ -84,11 +122,15 @@ glm::vec3 Transform::LossyScale() const
     return parent != nullptr ? parent->LossyScale() * localScale : localScale;
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const
+const glm::mat4& Transform::LocalToWorldMatrix() const
 {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+    if (matrixStale) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                                glm::scale(glm::mat4(1.0f), localScale);
+        localToWorld = parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+        matrixStale = false;
+    }
+    return localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -111,6 +153,7 @@ glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const
 void Transform::Rotate(const glm::vec3& eulerDegrees)
 {
     localRotation = glm::normalize(localRotation * QuaternionFromEuler(eulerDegrees));
+    MarkWorldChanged();
 }
 
 void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees)
@@ -155,11 +198,14 @@ void Transform::SetParent(Transform* newParent, bool keepWorld)
     if (parent != nullptr) {
         parent->children.push_back(this);
     }
+    MarkWorldChanged();
+    GetSceneObject().RefreshActiveInHierarchy();
     if (keepWorld) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent != nullptr ? parent->LossyScale() : glm::vec3(1.0f);
         localScale = worldScale / parentScale;
+        MarkWorldChanged();
     }
     GetSceneObject().OnHierarchyActivityMayHaveChanged(wasActive);
 }
@@ -201,6 +247,8 @@ void Transform::DetachFromParent()
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent = nullptr;
+    MarkWorldChanged();
+    GetSceneObject().RefreshActiveInHierarchy();
 }
 
 } // namespace Engine

@@ -24,11 +24,11 @@ public:
 
     // Local placement, relative to the parent (to the world for a root).
     glm::vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position);
     glm::quat LocalRotation() const { return localRotation; }
     void SetLocalRotation(const glm::quat& rotation);
     glm::vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(const glm::vec3& scale) { localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale);
 
     // Euler angles read back in [0, 360).
     glm::vec3 LocalEulerAngles() const;
@@ -42,7 +42,9 @@ public:
     glm::vec3 EulerAngles() const;
     glm::vec3 LossyScale() const;
 
-    glm::mat4 LocalToWorldMatrix() const;
+    // Kept from the last time it was asked for until this transform or one
+    // of its ancestors changes (see MarkWorldChanged).
+    const glm::mat4& LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
@@ -76,12 +78,23 @@ private:
     friend class Scene;
 
     void DetachFromParent();
+    // The world placement of this transform and of its descendants must be
+    // computed again when next asked for. A transform whose two cached
+    // values are both stale has stale descendants too (computing one needs
+    // its parent's first), so the walk stops there.
+    void MarkWorldChanged();
 
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    // The world matrix and rotation as last computed, each valid while its
+    // flag is clear.
+    mutable glm::mat4 localToWorld{1.0f};
+    mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool matrixStale = true;
+    mutable bool rotationStale = true;
 };
 
 // Euler helpers shared by transforms and tweens (degrees, order Z, X, Y).

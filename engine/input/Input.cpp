@@ -28,6 +28,9 @@ struct TrackedTouch {
 
 struct InputState {
     std::deque<PointerEvent> queue;
+    // BeginFrame's working lists, kept so that a frame allocates nothing.
+    std::deque<PointerEvent> waiting;
+    std::vector<int> blocked;
     std::vector<TrackedTouch> touches;
     bool multiTouch = true;
     bool mouseDown = false;
@@ -170,8 +173,10 @@ void Input::BeginFrame()
 
     // Events that must wait keep their order and stay queued, and so do all
     // later events of the same finger.
-    std::deque<PointerEvent> waiting;
-    std::vector<int> blocked;
+    std::deque<PointerEvent>& waiting = state.waiting;
+    std::vector<int>& blocked = state.blocked;
+    waiting.clear();
+    blocked.clear();
     for (const PointerEvent& event : state.queue) {
         const bool isBlocked = std::find(blocked.begin(), blocked.end(), event.pointerId) != blocked.end();
         if (isBlocked || !Apply(event)) {
@@ -181,7 +186,7 @@ void Input::BeginFrame()
             }
         }
     }
-    state.queue = std::move(waiting);
+    state.queue.swap(waiting);
 
     for (auto& tracked : state.touches) {
         tracked.touch.deltaPosition = tracked.touch.position - tracked.frameStartPosition;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace Engine {
 

@@ -22,6 +22,7 @@
 
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_mouse(void* app, int kind, float x, float y);
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_back();
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_resized(void* app);
 
 // The mouse: a left press on the canvas, then its moves and its release on
 // the whole page, in canvas pixels from the bottom left. kind: 0 down,
@@ -57,6 +58,17 @@ EM_JS(void, glimmet_listen_to_keys, (), {
     window.addEventListener("keydown", function(event) {
         if (event.key === "Escape" && !event.repeat) _glimmet_web_back();
     });
+});
+
+// Tells the app when the canvas may have changed size: its box (a
+// ResizeObserver, where the browser has one) or the window (which a change
+// of the pixel ratio resizes too). The size is measured only then, since
+// measuring it makes the browser lay the page out.
+EM_JS(void, glimmet_watch_canvas_size, (const char* canvasId, void* app), {
+    var canvas = document.getElementById(UTF8ToString(canvasId));
+    var changed = function() { _glimmet_web_resized(app); };
+    if (window.ResizeObserver) new ResizeObserver(changed).observe(canvas);
+    window.addEventListener("resize", changed);
 });
 
 namespace Engine {
@@ -148,6 +160,8 @@ struct WebAppCallbacks {
         return EM_TRUE;
     }
 
+    static void Resized(void* data) { App(data).sizeChanged = true; }
+
     static void Mouse(void* data, int kind, glm::vec2 position)
     {
         using Kind = WebApp::PointerEvent::Kind;
@@ -190,6 +204,7 @@ int WebApp::Run()
         return 1;
     }
     glimmet_listen_to_mouse(CanvasId, this);
+    glimmet_watch_canvas_size(CanvasId, this);
     glimmet_listen_to_keys();
     emscripten_set_touchstart_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
     emscripten_set_touchmove_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
@@ -249,11 +264,14 @@ void WebApp::FlushMouse()
 
 void WebApp::RunFrame()
 {
-    const glm::ivec2 pixels = CanvasPixels();
-    int width = 0, height = 0;
-    emscripten_get_canvas_element_size(CanvasSelector, &width, &height);
-    if (width != pixels.x || height != pixels.y) {
-        emscripten_set_canvas_element_size(CanvasSelector, pixels.x, pixels.y);
+    if (sizeChanged) {
+        sizeChanged = false;
+        pixels = CanvasPixels();
+        int width = 0, height = 0;
+        emscripten_get_canvas_element_size(CanvasSelector, &width, &height);
+        if (width != pixels.x || height != pixels.y) {
+            emscripten_set_canvas_element_size(CanvasSelector, pixels.x, pixels.y);
+        }
     }
     FlushMouse();
     // The splash ends once the first frame is drawn and the page has taken
@@ -291,6 +309,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_mouse(void* app, int kind, floa
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_back() { Engine::Input::RequestBack(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_resized(void* app) { Engine::WebAppCallbacks::Resized(app); }
 
 // window.glimmet's way in: the JSON answer to an Probe query.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* glimmet_query(const char* name, const char* argument)

@@ -62,6 +62,10 @@ private:
     int context = 0; // the WebGL context's handle
     std::vector<PointerEvent> mouseEvents; // this frame's, sent unless touches came too
     bool touchedThisFrame = false;
+    // The canvas in device pixels, measured again after the page reports
+    // that it may have changed size.
+    glm::ivec2 pixels{1};
+    bool sizeChanged = true;
     int activeTouches = 0;
     bool firstFrameReported = false;
     int framesPerStep = 1;  // animation frames per game frame

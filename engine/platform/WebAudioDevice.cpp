@@ -76,15 +76,16 @@ EM_JS(int, glimmet_audio_wanted, (int frames, double lead), {
     return Math.max(0, Math.ceil((now + lead - end) * audio.rate / frames));
 });
 
-// Plays `frames` interleaved samples right after those queued before.
+// Plays `frames` samples of each channel, one channel after the other,
+// right after those queued before. Each channel is one copy, not a loop.
 EM_JS(void, glimmet_audio_queue, (const float* samples, int frames), {
     var audio = Module["glimmetAudio"];
     var channels = audio.channels;
     var buffer = audio.context.createBuffer(channels, frames, audio.rate);
     var first = samples >> 2;
     for (var channel = 0; channel < channels; ++channel) {
-        var out = buffer.getChannelData(channel);
-        for (var i = 0; i < frames; ++i) out[i] = HEAPF32[first + i * channels + channel];
+        var start = first + channel * frames;
+        buffer.getChannelData(channel).set(HEAPF32.subarray(start, start + frames));
     }
     var source = audio.context.createBufferSource();
     source.buffer = buffer;
@@ -122,6 +123,7 @@ bool WebAudioDevice::Open(Mixer& output)
     }
     mixer = &output;
     mixed.resize(static_cast<std::size_t>(FramesPerBuffer) * static_cast<std::size_t>(output.Channels()));
+    planar.resize(mixed.size());
     return true;
 }
 
@@ -136,12 +138,23 @@ void WebAudioDevice::Close()
 
 void WebAudioDevice::Update(float /*deltaSeconds*/)
 {
-    if (mixer == nullptr) {
+    // While nothing sounds no buffer is made (and the page is not asked):
+    // the queue runs out, and the next sound starts just ahead of the
+    // context's clock.
+    if (mixer == nullptr || mixer->VoiceCount() == 0) {
         return;
     }
+    const auto channels = static_cast<std::size_t>(mixer->Channels());
+    const auto frames = static_cast<std::size_t>(FramesPerBuffer);
     for (int wanted = glimmet_audio_wanted(FramesPerBuffer, LeadSeconds); wanted > 0; --wanted) {
         mixer->Mix(mixed);
-        glimmet_audio_queue(mixed.data(), FramesPerBuffer);
+        // Interleaved from the mixer, one channel after the other for the page.
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            for (std::size_t channel = 0; channel < channels; ++channel) {
+                planar[channel * frames + frame] = mixed[frame * channels + channel];
+            }
+        }
+        glimmet_audio_queue(planar.data(), FramesPerBuffer);
     }
 }
 

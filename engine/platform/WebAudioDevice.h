@@ -40,7 +40,8 @@ public:
 
 private:
     Mixer* mixer = nullptr;
-    std::vector<float> mixed;
+    std::vector<float> mixed;  // interleaved, as the mixer writes it
+    std::vector<float> planar; // each channel in turn, as the page copies it
 };
 
 } // namespace Engine

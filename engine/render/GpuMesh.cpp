@@ -58,14 +58,15 @@ void GpuMesh::Release()
     vertexArray = vertexBuffer = indexBuffer = 0;
 }
 
-void GpuMesh::Draw() const
+void GpuMesh::Draw(bool bound) const
 {
     if (indexCount == 0) {
         return;
     }
-    glBindVertexArray(vertexArray);
+    if (!bound) {
+        glBindVertexArray(vertexArray);
+    }
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
 }
 
 } // namespace Engine

@@ -22,8 +22,10 @@ public:
     static constexpr GLuint PositionAttribute = 0;
     static constexpr GLuint NormalAttribute = 1;
 
-    // Draws every triangle with the program and state in use.
-    void Draw() const;
+    // Draws every triangle with the program and state in use, and leaves
+    // its vertex array bound (the caller unbinds once, after its draws);
+    // `bound` when it still is, from this mesh's draw just before.
+    void Draw(bool bound = false) const;
 
 private:
     void Release();

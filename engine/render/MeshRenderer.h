@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/physics/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 

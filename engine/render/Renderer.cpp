@@ -6,9 +6,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 
-#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <tuple>
 
 namespace Engine {
 
@@ -135,27 +135,30 @@ void Renderer::DrawMeshes(const Frame& frame)
         Draw draw{&renderer, &Uploaded(renderer.GetMesh()), glm::dot(position - eye, forward), material.order};
         (material.color.w < 1.0f ? seeThrough : opaque).push_back(draw);
     });
-    // By order; within one, opaque surfaces nearest first, so that the depth
-    // test turns away the pixels of what lies behind them before they are
-    // shaded, and see-through ones farthest first, so that each blends over
-    // what is behind it.
+    // By order first. Within one, see-through surfaces farthest first, so
+    // that each blends over what is behind it; opaque ones grouped by
+    // material and mesh, so that most draws send no material and bind no
+    // vertex array, and nearest first within a group, so that the depth test
+    // turns away the pixels of what lies behind before they are shaded.
     std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
-        return a.order != b.order ? a.order < b.order : a.depth < b.depth;
+        const auto key = [](const Draw& draw) {
+            const Material& m = draw.renderer->GetMaterial();
+            return std::make_tuple(draw.order, m.lit, m.specular, m.shininess, m.color.x, m.color.y, m.color.z,
+                                   m.color.w, draw.gpu, draw.depth, draw.renderer->Sequence());
+        };
+        return key(a) < key(b);
     });
     std::sort(seeThrough.begin(), seeThrough.end(), [](const Draw& a, const Draw& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
 
     litProgram.Use();
-    const glm::mat4 viewProjection = frame.projection * frame.view;
-    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(uniforms.cameraPosition, 1, glm::value_ptr(eye));
-    const glm::vec3 lightDirection = RenderSettings::WorldLightDirection(frame.camera->GetTransform().Rotation());
-    const glm::vec3 lightColor = RenderSettings::LightColor();
-    const glm::vec3 ambient = RenderSettings::AmbientColor();
-    glUniform3fv(uniforms.lightDirection, 1, glm::value_ptr(lightDirection));
-    glUniform3fv(uniforms.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(uniforms.ambientColor, 1, glm::value_ptr(ambient));
+    litValues.SetMat4(uniforms.viewProjection, frame.projection * frame.view);
+    litValues.SetVec3(uniforms.cameraPosition, eye);
+    litValues.SetVec3(uniforms.lightDirection,
+                      RenderSettings::WorldLightDirection(frame.camera->GetTransform().Rotation()));
+    litValues.SetVec3(uniforms.lightColor, RenderSettings::LightColor());
+    litValues.SetVec3(uniforms.ambientColor, RenderSettings::AmbientColor());
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -164,12 +167,14 @@ void Renderer::DrawMeshes(const Frame& frame)
     // Meshes wind clockwise seen from outside (see Mesh).
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
+    lastDrawn = nullptr;
     std::size_t nextSeeThrough = 0;
     for (const Draw& draw : opaque) {
         nextSeeThrough = DrawSeeThroughBefore(nextSeeThrough, draw.order);
         DrawOne(draw);
     }
     DrawSeeThroughBefore(nextSeeThrough, std::nullopt);
+    glBindVertexArray(0);
     glUseProgram(0);
 }
 
@@ -195,16 +200,16 @@ std::size_t Renderer::DrawSeeThroughBefore(std::size_t next, std::optional<int> 
 void Renderer::DrawOne(const Draw& draw)
 {
     const Transform& transform = draw.renderer->GetTransform();
-    const glm::mat4 model = transform.LocalToWorldMatrix();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const glm::mat4& model = transform.LocalToWorldMatrix();
     const Material& material = draw.renderer->GetMaterial();
-    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(uniforms.color, 1, glm::value_ptr(material.color));
-    glUniform1f(uniforms.specular, material.specular);
-    glUniform1f(uniforms.shininess, std::max(material.shininess, 1.0f));
-    glUniform1f(uniforms.lit, material.lit ? 1.0f : 0.0f);
-    draw.gpu->Draw();
+    litValues.SetMat4(uniforms.model, model);
+    litValues.SetMat3(uniforms.normalMatrix, glm::transpose(glm::inverse(glm::mat3(model))));
+    litValues.SetVec4(uniforms.color, material.color);
+    litValues.SetFloat(uniforms.specular, material.specular);
+    litValues.SetFloat(uniforms.shininess, std::max(material.shininess, 1.0f));
+    litValues.SetFloat(uniforms.lit, material.lit ? 1.0f : 0.0f);
+    draw.gpu->Draw(draw.gpu == lastDrawn);
+    lastDrawn = draw.gpu;
 }
 
 const GpuMesh& Renderer::Uploaded(const std::shared_ptr<const Mesh>& mesh)

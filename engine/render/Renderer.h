@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/UniformCache.h"
 
 #include <glm/glm.hpp>
 
@@ -94,6 +95,7 @@ private:
     void PruneUploads();
 
     ShaderProgram litProgram;
+    UniformCache litValues; // what litProgram's uniforms hold
     struct Uniforms {
         GLint model, normalMatrix, viewProjection, cameraPosition;
         GLint color, specular, shininess, lit;
@@ -101,6 +103,7 @@ private:
     } uniforms{};
     std::unordered_map<const Mesh*, Upload> uploaded;
     std::vector<Draw> opaque;
+    const GpuMesh* lastDrawn = nullptr; // whose vertex array is bound, within a frame's 3-D pass
     std::vector<Draw> seeThrough;
     std::vector<Pass> passes;
     std::uint64_t framesRendered = 0;

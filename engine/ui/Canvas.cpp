@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,6 +12,13 @@
 namespace Engine {
 
 namespace {
+
+ComponentRegistry<Canvas>& EnabledCanvases()
+{
+    // Never destroyed, so scenes alive at exit can still unregister.
+    static auto* canvases = new ComponentRegistry<Canvas>();
+    return *canvases;
+}
 
 void CollectSubtree(const SceneObject& object, std::vector<Graphic*>& out)
 {
@@ -54,15 +62,20 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const
 
 void Canvas::CollectCanvases(const Scene& scene, std::vector<Canvas*>& out)
 {
-    for (SceneObject* object : scene.Objects()) {
-        if (!object->IsActiveInHierarchy()) {
-            continue;
+    const std::size_t first = out.size();
+    EnabledCanvases().ForEachIn(&scene, [&out](Canvas& canvas) {
+        if (canvas.IsActiveAndEnabled()) {
+            out.push_back(&canvas);
         }
-        auto* canvas = object->GetComponent<Canvas>();
-        if (canvas != nullptr && canvas->IsActiveAndEnabled()) {
-            out.push_back(canvas);
-        }
-    }
+    });
+    // Objects are numbered as they are made: that is creation order.
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->GetSceneObject().InstanceId() < b->GetSceneObject().InstanceId();
+    });
 }
+
+void Canvas::OnEnable() { EnabledCanvases().Add(*this); }
+
+void Canvas::OnDisable() { EnabledCanvases().Remove(*this); }
 
 } // namespace Engine

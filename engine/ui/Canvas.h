@@ -40,7 +40,13 @@ public:
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
     // Appends every active, enabled canvas of the scene in drawing order.
+    // Canvases keep a list of themselves as they are enabled and disabled,
+    // so this walks no scene and allocates nothing once `out` has grown.
     static void CollectCanvases(const Scene& scene, std::vector<Canvas*>& out);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

@@ -13,6 +13,9 @@ Text::Text() : font(FixedWidthFont::Default()) {}
 
 void Text::SetText(std::string newText)
 {
+    if (newText == text) {
+        return; // a label set every frame to what it shows costs no decoding
+    }
     codePoints = DecodeUtf8(newText);
     text = std::move(newText);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -192,6 +193,7 @@ void QuadRenderer::Reserve(std::size_t quads)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STATIC_DRAW);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * 4 * sizeof(UiVertex)), nullptr, GL_DYNAMIC_DRAW);
+    uploaded.clear(); // the new buffer holds nothing yet
 }
 
 void QuadRenderer::Draw(const QuadBatch& batch, glm::ivec2 viewport, PageTextures& textures)
@@ -203,8 +205,13 @@ void QuadRenderer::Draw(const QuadBatch& batch, glm::ivec2 viewport, PageTexture
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     Reserve(batch.QuadCount());
+    // A UI that did not change since the last frame is in the buffer already.
     const std::vector<UiVertex>& vertices = batch.Vertices();
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
+    const std::size_t bytes = vertices.size() * sizeof(UiVertex);
+    if (uploaded.size() != vertices.size() || std::memcmp(uploaded.data(), vertices.data(), bytes) != 0) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+        uploaded.assign(vertices.begin(), vertices.end());
+    }
 
     program.Use();
     glUniform2f(viewportUniform, static_cast<float>(viewport.x), static_cast<float>(viewport.y));

@@ -3,6 +3,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/uirender/QuadBatch.h"
 
 #include <glm/glm.hpp>
 
@@ -13,10 +14,10 @@
 namespace Engine {
 
 class PageTextures;
-class QuadBatch;
 
-// Draws a QuadBatch with the UI shader: one vertex buffer filled per frame
-// (it grows, never shrinks), one index buffer, one draw call per batch draw.
+// Draws a QuadBatch with the UI shader: one vertex buffer filled in the
+// frames whose quads changed (it grows, never shrinks), one index buffer,
+// one draw call per batch draw.
 // The shader computes every shape's coverage per pixel from a signed
 // distance (rounded boxes, rings, soft edges, pie slices for radial fills)
 // and reads glyph coverage from distance-field pages, so edges are
@@ -53,6 +54,7 @@ private:
     GLuint indexBuffer = 0;
     std::size_t capacity = 0; // quads
     std::vector<GLuint> indices;
+    std::vector<UiVertex> uploaded; // what the vertex buffer holds
     std::size_t lastDrawCalls = 0;
 };
 

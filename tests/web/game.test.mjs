@@ -64,7 +64,8 @@ async function open(search = '', prepare = async () => {}) {
 const isAccent = ([r, g, b]) => r > 200 && g > 130 && g < 200 && b < 110;
 
 // Records every buffer the page's audio output starts: the game's frame it
-// was mixed in and its loudest sample.
+// was mixed in, its loudest sample, when it plays and for how long, and
+// the context's clock then.
 const recordAudio = (page) =>
   page.addInitScript(() => {
     window.audioBuffers = [];
@@ -74,7 +75,13 @@ const recordAudio = (page) =>
       for (let c = 0; c < this.buffer.numberOfChannels; ++c) {
         for (const sample of this.buffer.getChannelData(c)) peak = Math.max(peak, Math.abs(sample));
       }
-      window.audioBuffers.push({ frame: window.glimmet?.frameCount() ?? -1, peak });
+      window.audioBuffers.push({
+        frame: window.glimmet?.frameCount() ?? -1,
+        peak,
+        when: args[0],
+        duration: this.buffer.duration,
+        now: this.context.currentTime,
+      });
       return start.apply(this, args);
     };
   });
@@ -148,6 +155,15 @@ test('a whole game on a phone: shuffle one, turn it back, the result, OK to the 
   const turnPeak = Math.max(...duringTurn.map((b) => b.peak));
   assert.ok(turnPeak > 0.05, `the turn's click is heard, peak ${turnPeak}`);
   t.diagnostic(`the turn's click peaks at ${turnPeak.toFixed(3)} in Web Audio`);
+  // Each buffer plays ahead of the clock, right where the one before ends
+  // while a sound goes on, or later, after a silence in which nothing was
+  // queued: never over another one.
+  for (let i = 0; i < buffers.length; ++i) {
+    assert.ok(buffers[i].when >= buffers[i].now, `buffer ${i} started in the past: ${JSON.stringify(buffers[i])}`);
+    if (i === 0) continue;
+    const end = buffers[i - 1].when + buffers[i - 1].duration;
+    assert.ok(buffers[i].when > end - 1e-6, `buffer ${i} at ${buffers[i].when}, the one before ends at ${end}`);
+  }
 
   // The completion panel, once its OK button has landed.
   await until(page, async (p) => (await query(p, 'label', 'ResultCounts')) === 'SHUFFLE:001 MOVE:0001',

@@ -234,17 +234,15 @@ test('on a slow connection the loading bar climbs with the downloads, then the g
   await context.close();
 });
 
-test('the audio output keeps a gapless queue of buffers ahead of the clock', async () => {
+test('the audio output queues no buffers while nothing sounds', async () => {
   const { context, page } = await open(phone, {
     prepare: (page) =>
       page.addInitScript(() => {
-        // Every buffer the game starts: when, how long, its format.
-        window.audioStarts = [];
+        window.audioStarts = 0;
         const start = AudioBufferSourceNode.prototype.start;
-        AudioBufferSourceNode.prototype.start = function (when, ...rest) {
-          const { duration, sampleRate, numberOfChannels } = this.buffer;
-          window.audioStarts.push({ when, duration, sampleRate, numberOfChannels, now: this.context.currentTime });
-          return start.call(this, when, ...rest);
+        AudioBufferSourceNode.prototype.start = function (...args) {
+          ++window.audioStarts;
+          return start.apply(this, args);
         };
       }),
   });
@@ -253,23 +251,8 @@ test('the audio output keeps a gapless queue of buffers ahead of the clock', asy
   await touch(cdp, 'touchEnd', { x: 180, y: 100 });
   await page.waitForFunction(() => window.glimmet.audioState() === 'running', null, { timeout: 5000 });
   await page.waitForTimeout(600);
-  const { starts, now } = await page.evaluate(() => ({
-    starts: window.audioStarts,
-    now: window.Module.glimmetAudio.context.currentTime,
-  }));
-  assert.ok(starts.length >= 10, `buffers queued over 0.6 s: ${starts.length}`);
-  for (const entry of starts) {
-    assert.deepEqual([entry.sampleRate, entry.numberOfChannels], [48000, 2]);
-    assert.ok(entry.when >= entry.now, `a buffer started in the past: ${JSON.stringify(entry)}`);
-  }
-  // After the first buffer each starts where the one before ends (no stall
-  // is expected in this short run) and the queue stays ahead of the clock.
-  for (let i = 1; i < starts.length; ++i) {
-    const end = starts[i - 1].when + starts[i - 1].duration;
-    assert.ok(Math.abs(starts[i].when - end) < 1e-6, `buffer ${i} at ${starts[i].when}, the one before ends at ${end}`);
-  }
-  const last = starts.at(-1);
-  assert.ok(last.when + last.duration > now, 'the queue runs ahead of the clock');
+  // The sample scene plays nothing; the game's test hears its sounds queued.
+  assert.equal(await page.evaluate(() => window.audioStarts), 0);
   await context.close();
 });
 

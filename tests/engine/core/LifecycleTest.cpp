@@ -273,4 +273,25 @@ TEST(SceneTeardownTest, DestroyingTheSceneEndsEveryAwakeComponent)
     EXPECT_EQ(calls, (Calls{"Object.Awake", "Object.OnEnable", "Object.OnDisable", "Object.OnDestroy"}));
 }
 
+// Behaviours without an Update of their own leave the update list after
+// their first frame; the others stay on it, and one switched off and on
+// again updates again.
+TEST_F(LifecycleTest, OnlyBehavioursWithAnUpdateOfTheirOwnKeepUpdating)
+{
+    class Quiet : public Behaviour {};
+    SceneObject& quietObject = scene.CreateObject("Quiet");
+    quietObject.AddComponent<Quiet>();
+    SceneObject& object = scene.CreateObject("A");
+    Recorder& recorder = Add(object);
+    scene.Load();
+    Frame();
+    Frame();
+    recorder.SetEnabled(false);
+    Frame();
+    recorder.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(calls, (Calls{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.Update", "A.OnDisable", "A.OnEnable",
+                            "A.Update"}));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -105,6 +106,49 @@ TEST(SceneTest, ComponentsKeepTheOrderTheyWereAddedInAfterTheTransform)
     EXPECT_EQ(&object.ComponentAt(1), &first);
     EXPECT_EQ(&object.ComponentAt(2), &second);
     EXPECT_THROW(object.AddComponent<Engine::Transform>(), std::logic_error);
+}
+
+TEST(SceneTest, ActiveInTheHierarchyFollowsFlagsAndParentsAllTheWayDown)
+{
+    Scene scene;
+    SceneObject& top = scene.CreateObject("Top");
+    SceneObject& middle = scene.CreateObject("Middle", &top);
+    SceneObject& leaf = scene.CreateObject("Leaf", &middle);
+    SceneObject& elsewhere = scene.CreateObject("Elsewhere");
+
+    top.SetActive(false);
+    EXPECT_FALSE(leaf.IsActiveInHierarchy());
+    middle.SetActive(false);
+    top.SetActive(true);
+    EXPECT_FALSE(leaf.IsActiveInHierarchy()) << "its parent is still off";
+    middle.GetTransform().SetParent(nullptr);
+    middle.SetActive(true);
+    EXPECT_TRUE(leaf.IsActiveInHierarchy());
+
+    elsewhere.SetActive(false);
+    middle.GetTransform().SetParent(&elsewhere.GetTransform());
+    EXPECT_FALSE(leaf.IsActiveInHierarchy()) << "moved under an inactive object";
+    leaf.GetTransform().SetParent(&top.GetTransform());
+    EXPECT_TRUE(leaf.IsActiveInHierarchy()) << "moved back under an active one";
+    EXPECT_FALSE(middle.IsActiveInHierarchy());
+}
+
+TEST(SceneTest, GetComponentSeesComponentsAddedAfterItWasAsked)
+{
+    Scene scene;
+    SceneObject& object = scene.CreateObject("Object");
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    std::vector<Engine::Behaviour*> behaviours;
+    object.GetComponents(behaviours);
+    EXPECT_TRUE(behaviours.empty());
+
+    OtherMarker& other = object.AddComponent<OtherMarker>();
+    Marker& marker = object.AddComponent<Marker>();
+    Marker& second = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &marker);
+    EXPECT_EQ(object.GetComponent<Engine::Behaviour>(), &other);
+    object.GetComponents(behaviours);
+    EXPECT_EQ(behaviours, (std::vector<Engine::Behaviour*>{&other, &marker, &second}));
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 #include "engine/core/Transform.h"
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -136,5 +140,108 @@ TEST(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalOne)
     other.SetParent(&pivot, false);
     EXPECT_EQ(other.LocalPosition(), glm::vec3(1, 0, 0));
 }
+
+// World placement is kept between reads; each kind of change to an
+// ancestor, made after a descendant's world placement was read, must show
+// in the descendant's next read exactly as if nothing had been kept: the
+// same chain built afresh, changed before any read, is the reference.
+struct ChainChange {
+    const char* name;
+    void (*apply)(Transform& root, Transform& middle, Transform& other);
+};
+
+class StaleWorldTest : public ::testing::TestWithParam<ChainChange> {
+protected:
+    struct Chain {
+        Transform& root;
+        Transform& middle;
+        Transform& leaf;
+        Transform& other;
+    };
+
+    static Chain Build(Scene& scene)
+    {
+        Transform& root = scene.CreateObject("Root").GetTransform();
+        root.SetLocalPosition({1, 2, 3});
+        root.SetLocalEulerAngles({10, 20, 30});
+        Transform& middle = scene.CreateObject("Middle", &root.GetSceneObject()).GetTransform();
+        middle.SetLocalPosition({0, 1, 0});
+        middle.SetLocalScale({2, 2, 2});
+        Transform& leaf = scene.CreateObject("Leaf", &middle.GetSceneObject()).GetTransform();
+        leaf.SetLocalPosition({1, 0, 0});
+        leaf.SetLocalEulerAngles({0, 45, 0});
+        Transform& other = scene.CreateObject("Other").GetTransform();
+        other.SetLocalPosition({-5, 0, 0});
+        other.SetLocalEulerAngles({0, 0, 90});
+        return {root, middle, leaf, other};
+    }
+
+
+    // Reads the leaf after the change in both chains; `readBefore` reads
+    // the kept chain before it.
+    void Compare(void (*readBefore)(const Transform& leaf))
+    {
+        Scene kept;
+        const Chain read = Build(kept);
+        readBefore(read.leaf);
+        GetParam().apply(read.root, read.middle, read.other);
+
+        Scene fresh;
+        const Chain reference = Build(fresh);
+        GetParam().apply(reference.root, reference.middle, reference.other);
+
+        EXPECT_EQ(read.leaf.LocalToWorldMatrix(), reference.leaf.LocalToWorldMatrix()) << GetParam().name;
+        EXPECT_EQ(read.leaf.Rotation(), reference.leaf.Rotation()) << GetParam().name;
+        EXPECT_EQ(read.leaf.Position(), reference.leaf.Position()) << GetParam().name;
+        EXPECT_EQ(read.leaf.Forward(), reference.leaf.Forward()) << GetParam().name;
+        EXPECT_EQ(read.middle.LocalToWorldMatrix(), reference.middle.LocalToWorldMatrix()) << GetParam().name;
+    }
+};
+
+TEST_P(StaleWorldTest, AChangeAboveShowsInTheNextReadBelow)
+{
+    Compare([](const Transform& leaf) {
+        (void)leaf.LocalToWorldMatrix();
+        (void)leaf.Rotation();
+    });
+}
+
+// Only the rotations kept, the matrices not: the change must still reach both.
+TEST_P(StaleWorldTest, AChangeAboveShowsBelowWhenOnlyTheRotationWasRead)
+{
+    Compare([](const Transform& leaf) { (void)leaf.Rotation(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StaleWorldTest,
+    ::testing::Values(
+        ChainChange{"root local position", [](Transform& root, Transform&, Transform&) { root.SetLocalPosition({4, 0, 0}); }},
+        ChainChange{"root local rotation",
+                    [](Transform& root, Transform&, Transform&) { root.SetLocalRotation(glm::quat(0.5f, 0.5f, 0.5f, 0.5f)); }},
+        ChainChange{"middle local scale", [](Transform&, Transform& middle, Transform&) { middle.SetLocalScale({1, 3, 1}); }},
+        ChainChange{"middle euler angles",
+                    [](Transform&, Transform& middle, Transform&) { middle.SetLocalEulerAngles({0, 90, 0}); }},
+        ChainChange{"middle world position", [](Transform&, Transform& middle, Transform&) { middle.SetPosition({0, 0, 7}); }},
+        ChainChange{"middle world rotation",
+                    [](Transform&, Transform& middle, Transform&) { middle.SetRotation(glm::quat(0.0f, 1.0f, 0.0f, 0.0f)); }},
+        ChainChange{"root turned", [](Transform& root, Transform&, Transform&) { root.Rotate({0, 30, 0}); }},
+        ChainChange{"middle turned about a point",
+                    [](Transform&, Transform& middle, Transform&) { middle.RotateAround({1, 1, 1}, {0, 0, 1}, 60.0f); }},
+        ChainChange{"middle moved under another root",
+                    [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }},
+        ChainChange{"middle moved keeping its world placement",
+                    [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, true); }},
+        ChainChange{"middle made a root", [](Transform&, Transform& middle, Transform&) { middle.SetParent(nullptr, false); }},
+        ChainChange{"middle destroyed, leaving its parent",
+                    [](Transform&, Transform& middle, Transform&) { middle.GetScene().Destroy(middle.GetSceneObject()); }}),
+    [](const ::testing::TestParamInfo<ChainChange>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c != '\0'; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) {
+                name += *c;
+            }
+        }
+        return name;
+    });
 
 } // namespace

@@ -22,7 +22,7 @@ long AllocationsDuring(const std::function<void()>& work)
     return TestSupport::AllocationCount() - before;
 }
 
-TEST_F(CanvasAllocationTest, AWarmFrameAllocatesNoMoreThanFindingTheCanvases)
+TEST_F(CanvasAllocationTest, AWarmFrameAllocatesNothing)
 {
     UseRealFonts();
     if (IsSkipped()) {
@@ -46,20 +46,14 @@ TEST_F(CanvasAllocationTest, AWarmFrameAllocatesNoMoreThanFindingTheCanvases)
     }
     ASSERT_GT(canvasRenderer->LastQuadCount(), 60u);
 
-    // Finding the canvases lists the scene's objects (a vector from the
-    // scene); everything after that must reuse what earlier frames made.
-    std::vector<Engine::Canvas*> canvases;
-    canvases.reserve(8);
-    const long findCanvases = AllocationsDuring([&] {
-        canvases.clear();
-        Engine::Canvas::CollectCanvases(scene, canvases);
-    });
+    // Everything a frame needs, the canvases found and the graphics turned
+    // into quads, reuses what earlier frames made.
     target->Bind();
     const long frame = AllocationsDuring([&] {
         fading.SetColor(glm::vec4(1, 1, 1, 0.5f)); // colours change without a new layout
         renderer->Render(&scene, target->Size());
     });
-    EXPECT_LE(frame, findCanvases);
+    EXPECT_EQ(frame, 0);
 }
 
 } // namespace
