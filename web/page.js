@@ -200,6 +200,12 @@
   // making one takes a while (a GPU process to start, a software renderer to
   // set up). The game's request for a context on the canvas then gets this
   // one, so it asks for what WebApp asks for (engine/platform/WebApp.cpp).
+  // The canvas takes its drawing size first (its CSS size in device pixels,
+  // as WebApp measures it): resizing a context's buffers later costs the
+  // first frame a reallocation.
+  const box = canvas.getBoundingClientRect();
+  canvas.width = Math.max(1, Math.round(box.width * devicePixelRatio));
+  canvas.height = Math.max(1, Math.round(box.height * devicePixelRatio));
   const contextAttributes = { alpha: false, depth: true, stencil: false, antialias: true };
   if (!canvas.getContext('webgl2', contextAttributes)) {
     fail('This browser cannot show the game: it needs WebGL 2. Try another browser, or reload the page.');

@@ -180,8 +180,14 @@ WebApp::~WebApp() = default;
 int WebApp::Run()
 {
     Splash::SetFinished(false);
+    // web/page.js has sized the canvas already; setting a size again, even
+    // the same one, would make the browser reallocate its buffers.
     const glm::ivec2 pixels = CanvasPixels();
-    emscripten_set_canvas_element_size(CanvasSelector, pixels.x, pixels.y);
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size(CanvasSelector, &width, &height);
+    if (width != pixels.x || height != pixels.y) {
+        emscripten_set_canvas_element_size(CanvasSelector, pixels.x, pixels.y);
+    }
     // web/page.js has made the canvas's context already, while the code
     // downloaded, with these same attributes (the canvas hands that one
     // out): a change here belongs there too.
