@@ -34,30 +34,28 @@ const char* PhaseName(TouchPhase phase)
 
 // The first object of the current scene by that name, active in the
 // hierarchy, with a RectTransform.
-Probe::UiRectLookup DefaultRectLookup()
+std::optional<ScreenRect> DefaultRectLookup(std::string_view name)
 {
-    return [](std::string_view name) -> std::optional<ScreenRect> {
-        Scene* scene = Scene::Current();
-        if (scene == nullptr) {
-            return std::nullopt;
-        }
-        for (SceneObject* object : scene->Objects()) {
-            if (object->Name() != name || !object->IsActiveInHierarchy()) {
-                continue;
-            }
-            if (const auto* rect = object->GetComponent<RectTransform>()) {
-                const Rect onScreen = rect->ScreenRect();
-                return ScreenRect{onScreen.min, onScreen.size};
-            }
-        }
+    Scene* scene = Scene::Current();
+    if (scene == nullptr) {
         return std::nullopt;
-    };
+    }
+    for (SceneObject* object : scene->Objects()) {
+        if (object->Name() != name || !object->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (const auto* rect = object->GetComponent<RectTransform>()) {
+            const Rect onScreen = rect->ScreenRect();
+            return ScreenRect{onScreen.min, onScreen.size};
+        }
+    }
+    return std::nullopt;
 }
 
 Probe::UiRectLookup& RectLookup()
 {
-    static auto* lookup = new Probe::UiRectLookup(DefaultRectLookup());
-    return *lookup;
+    static Probe::UiRectLookup lookup = DefaultRectLookup;
+    return lookup;
 }
 
 std::string TouchesJson()
@@ -178,8 +176,8 @@ std::optional<glm::vec3> Probe::ObjectScreenPoint(std::string_view objectName)
 
 std::optional<ScreenRect> Probe::UiRect(std::string_view elementName)
 {
-    const UiRectLookup& lookup = RectLookup();
-    return lookup ? lookup(elementName) : std::nullopt;
+    const UiRectLookup lookup = RectLookup();
+    return lookup != nullptr ? lookup(elementName) : std::nullopt;
 }
 
 std::optional<std::string> Probe::LabelText(std::string_view objectName)
@@ -202,9 +200,9 @@ std::optional<bool> Probe::LabelShown(std::string_view objectName)
     return std::any_of(labels.begin(), labels.end(), IsDrawn);
 }
 
-void Probe::SetUiRectLookup(UiRectLookup lookup) { RectLookup() = lookup ? std::move(lookup) : DefaultRectLookup(); }
+void Probe::SetUiRectLookup(UiRectLookup lookup) { RectLookup() = lookup != nullptr ? lookup : DefaultRectLookup; }
 
-void Probe::AddQuery(std::string name, Handler handler) { Handlers()[std::move(name)] = std::move(handler); }
+void Probe::AddQuery(std::string name, Handler handler) { Handlers()[std::move(name)] = handler; }
 
 std::string Probe::Query(std::string_view name, std::string_view argument)
 {
