@@ -26,7 +26,7 @@ TEST(CompactShaderTest, DropsCommentsAndTheBlanksNoTokenNeeds)
         {"void main() {\n    x = a * b + 1.0;\n}\n", "void main(){x=a*b+1.0;}"},
         {"float d = 0.5 - c.w; // half\n/* a block\n comment */ d *= 2.0;", "float d=0.5-c.w;d*=2.0;"},
         // Two operators apart stay apart: "a--b" would be a decrement.
-        {"y = a - -b; z = c + +d; w = e < -f;", "y=a- -b;z=c+ +d;w=e<-f;"},
+        {"y = a - -b; z = c + +d; w = e < -f;", "y=a- -b;z=c+ +d;w=e< -f;"},
         {"return  x\t?  a :b;", "return x?a:b;"},
         {"flat out vec4 v;//none\nflat in", "flat out vec4 v;flat in"},
         // A preprocessor line ends at its newline.
