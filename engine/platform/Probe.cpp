@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -98,9 +98,14 @@ bool IsDrawn(const Text* label)
 std::string NumberJson(double value) { return JsonWriter().Number(value).Text(); }
 std::string BooleanJson(bool value) { return JsonWriter().Boolean(value).Text(); }
 
-std::map<std::string, Probe::Handler, std::less<>>& Handlers()
+// The queries by name, in the order they were added: a score of them,
+// looked up once a question, so a plain list does (a map would add its tree
+// code to the page).
+using NamedHandler = std::pair<std::string, Probe::Handler>;
+
+std::vector<NamedHandler>& Handlers()
 {
-    static auto* handlers = new std::map<std::string, Probe::Handler, std::less<>>{
+    static auto* handlers = new std::vector<NamedHandler>{
         {"frameCount", [](std::string_view) { return NumberJson(static_cast<double>(Probe::FrameCount())); }},
         {"splashFinished", [](std::string_view) { return BooleanJson(Probe::SplashFinished()); }},
         {"screen",
@@ -202,13 +207,33 @@ std::optional<bool> Probe::LabelShown(std::string_view objectName)
 
 void Probe::SetUiRectLookup(UiRectLookup lookup) { RectLookup() = lookup != nullptr ? lookup : DefaultRectLookup; }
 
-void Probe::AddQuery(std::string name, Handler handler) { Handlers()[std::move(name)] = handler; }
+namespace {
+
+NamedHandler* FindHandler(std::string_view name)
+{
+    for (NamedHandler& named : Handlers()) {
+        if (named.first == name) {
+            return &named;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Probe::AddQuery(std::string name, Handler handler)
+{
+    if (NamedHandler* known = FindHandler(name)) {
+        known->second = handler;
+    } else {
+        Handlers().emplace_back(std::move(name), handler);
+    }
+}
 
 std::string Probe::Query(std::string_view name, std::string_view argument)
 {
-    auto& handlers = Handlers();
-    const auto found = handlers.find(name);
-    if (found == handlers.end()) {
+    const NamedHandler* found = FindHandler(name);
+    if (found == nullptr) {
         return "{\"error\":" + Quoted("unknown query " + std::string(name)) + "}";
     }
     return found->second(argument);
