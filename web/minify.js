@@ -12,7 +12,11 @@ if (!input || !output) {
   console.error('usage: node minify.js INPUT OUTPUT');
   process.exit(2);
 }
-minify(readFileSync(input, 'utf8'), { compress: { passes: 2 }, format: { comments: false } })
+minify(readFileSync(input, 'utf8'), {
+  ecma: 2020,
+  compress: { passes: 2, ecma: 2020, unsafe_arrows: true },
+  format: { comments: false, ecma: 2020 },
+})
   .then((result) => writeFileSync(output, result.code))
   .catch((error) => {
     console.error(`minify.js: ${input}: ${error.message}`);

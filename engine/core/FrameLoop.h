@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Scene.h"
 
-#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -20,7 +20,7 @@ namespace Engine {
 class FrameLoop {
 public:
     enum class Phase { Input, UIEvents, Late, Render };
-    using Step = std::function<void(float deltaSeconds)>;
+    using Step = Callback<void(float deltaSeconds)>;
 
     explicit FrameLoop(Scene& scene) : scene(scene) {}
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 #include <exception>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ struct LogEntry {
 // test Enabled() first so that nothing is built while logging is off.
 class Logger {
 public:
-    using Sink = std::function<void(const LogEntry&)>;
+    using Sink = Callback<void(const LogEntry&)>;
 
     // The one default logger of the process.
     static Logger& Default();

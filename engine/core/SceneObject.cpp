@@ -52,8 +52,9 @@ void SceneObject::OnHierarchyActivityMayHaveChanged(bool wasActiveInHierarchy)
     }
 }
 
-void SceneObject::Attach(std::shared_ptr<Component> component)
+void SceneObject::Attach(Component* made)
 {
+    std::shared_ptr<Component> component(made);
     component->owner = this;
     component->sequence = nextComponentSequence++;
     if (auto* asTransform = dynamic_cast<Transform*>(component.get())) {

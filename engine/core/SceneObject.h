@@ -45,10 +45,13 @@ public:
     T& AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes components");
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
-        T& ref = *component;
-        Attach(std::move(component));
-        return ref;
+        // Made on its own and owned as a Component: one kind of shared
+        // control block serves every component type, where make_shared
+        // would make one for each (with its own functions, table and type
+        // name in the program).
+        T* component = new T(std::forward<Args>(args)...);
+        Attach(component);
+        return *component;
     }
 
     // The first component of type T (or derived from or implementing it).
@@ -122,7 +125,8 @@ private:
     const TypeMatches* KnownMatches(const void* type) const;
     const TypeMatches& Remember(const TypeMatches& found) const;
 
-    void Attach(std::shared_ptr<Component> component);
+    // Owns from now on a component made with new.
+    void Attach(Component* made);
     // Runs the activation or deactivation steps if a change of parent or of
     // the active flag changed whether the object is active in the hierarchy.
     void OnHierarchyActivityMayHaveChanged(bool wasActiveInHierarchy);

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -34,30 +34,28 @@ const char* PhaseName(TouchPhase phase)
 
 // The first object of the current scene by that name, active in the
 // hierarchy, with a RectTransform.
-Probe::UiRectLookup DefaultRectLookup()
+std::optional<ScreenRect> DefaultRectLookup(std::string_view name)
 {
-    return [](std::string_view name) -> std::optional<ScreenRect> {
-        Scene* scene = Scene::Current();
-        if (scene == nullptr) {
-            return std::nullopt;
-        }
-        for (SceneObject* object : scene->Objects()) {
-            if (object->Name() != name || !object->IsActiveInHierarchy()) {
-                continue;
-            }
-            if (const auto* rect = object->GetComponent<RectTransform>()) {
-                const Rect onScreen = rect->ScreenRect();
-                return ScreenRect{onScreen.min, onScreen.size};
-            }
-        }
+    Scene* scene = Scene::Current();
+    if (scene == nullptr) {
         return std::nullopt;
-    };
+    }
+    for (SceneObject* object : scene->Objects()) {
+        if (object->Name() != name || !object->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (const auto* rect = object->GetComponent<RectTransform>()) {
+            const Rect onScreen = rect->ScreenRect();
+            return ScreenRect{onScreen.min, onScreen.size};
+        }
+    }
+    return std::nullopt;
 }
 
 Probe::UiRectLookup& RectLookup()
 {
-    static auto* lookup = new Probe::UiRectLookup(DefaultRectLookup());
-    return *lookup;
+    static Probe::UiRectLookup lookup = DefaultRectLookup;
+    return lookup;
 }
 
 std::string TouchesJson()
@@ -100,9 +98,14 @@ bool IsDrawn(const Text* label)
 std::string NumberJson(double value) { return JsonWriter().Number(value).Text(); }
 std::string BooleanJson(bool value) { return JsonWriter().Boolean(value).Text(); }
 
-std::map<std::string, Probe::Handler, std::less<>>& Handlers()
+// The queries by name, in the order they were added: a score of them,
+// looked up once a question, so a plain list does (a map would add its tree
+// code to the page).
+using NamedHandler = std::pair<std::string, Probe::Handler>;
+
+std::vector<NamedHandler>& Handlers()
 {
-    static auto* handlers = new std::map<std::string, Probe::Handler, std::less<>>{
+    static auto* handlers = new std::vector<NamedHandler>{
         {"frameCount", [](std::string_view) { return NumberJson(static_cast<double>(Probe::FrameCount())); }},
         {"splashFinished", [](std::string_view) { return BooleanJson(Probe::SplashFinished()); }},
         {"screen",
@@ -178,8 +181,8 @@ std::optional<glm::vec3> Probe::ObjectScreenPoint(std::string_view objectName)
 
 std::optional<ScreenRect> Probe::UiRect(std::string_view elementName)
 {
-    const UiRectLookup& lookup = RectLookup();
-    return lookup ? lookup(elementName) : std::nullopt;
+    const UiRectLookup lookup = RectLookup();
+    return lookup != nullptr ? lookup(elementName) : std::nullopt;
 }
 
 std::optional<std::string> Probe::LabelText(std::string_view objectName)
@@ -202,15 +205,35 @@ std::optional<bool> Probe::LabelShown(std::string_view objectName)
     return std::any_of(labels.begin(), labels.end(), IsDrawn);
 }
 
-void Probe::SetUiRectLookup(UiRectLookup lookup) { RectLookup() = lookup ? std::move(lookup) : DefaultRectLookup(); }
+void Probe::SetUiRectLookup(UiRectLookup lookup) { RectLookup() = lookup != nullptr ? lookup : DefaultRectLookup; }
 
-void Probe::AddQuery(std::string name, Handler handler) { Handlers()[std::move(name)] = std::move(handler); }
+namespace {
+
+NamedHandler* FindHandler(std::string_view name)
+{
+    for (NamedHandler& named : Handlers()) {
+        if (named.first == name) {
+            return &named;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Probe::AddQuery(std::string name, Handler handler)
+{
+    if (NamedHandler* known = FindHandler(name)) {
+        known->second = handler;
+    } else {
+        Handlers().emplace_back(std::move(name), handler);
+    }
+}
 
 std::string Probe::Query(std::string_view name, std::string_view argument)
 {
-    auto& handlers = Handlers();
-    const auto found = handlers.find(name);
-    if (found == handlers.end()) {
+    const NamedHandler* found = FindHandler(name);
+    if (found == nullptr) {
         return "{\"error\":" + Quoted("unknown query " + std::string(name)) + "}";
     }
     return found->second(argument);

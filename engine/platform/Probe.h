@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +40,12 @@ struct ScreenRect {
 // Other modules and platforms add their own with AddQuery.
 class Probe {
 public:
-    using UiRectLookup = std::function<std::optional<ScreenRect>(std::string_view name)>;
+    // Plain functions, not std::function: every lookup and query keeps no
+    // state, and each std::function of its own would add its copy,
+    // destroy and type-name code to the page.
+    using UiRectLookup = std::optional<ScreenRect> (*)(std::string_view name);
     // Answers one query in JSON from its argument.
-    using Handler = std::function<std::string(std::string_view argument)>;
+    using Handler = std::string (*)(std::string_view argument);
 
     static std::uint64_t FrameCount();
     static bool SplashFinished();

@@ -46,7 +46,7 @@ std::shared_ptr<const Font> LoadFont(std::string_view relative)
 
 } // namespace
 
-int RunApp(int argc, char** argv, const std::function<void(Scene&)>& buildScene)
+int RunApp(int argc, char** argv, const Callback<void(Scene&)>& buildScene)
 {
     AppOptions options;
 #if defined(__EMSCRIPTEN__)

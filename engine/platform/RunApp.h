@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/Callback.h"
 
 namespace Engine {
 
@@ -13,6 +13,6 @@ class Scene;
 // usage), 1 when the scene cannot be built or the platform cannot run.
 //
 //   int main(int argc, char** argv) { return Engine::RunApp(argc, argv, BuildScene); }
-int RunApp(int argc, char** argv, const std::function<void(Scene&)>& buildScene);
+int RunApp(int argc, char** argv, const Callback<void(Scene&)>& buildScene);
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CompactShader.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 
@@ -20,7 +21,7 @@ namespace {
 // the same at every point, so per-vertex shading leaves it exact, and it
 // keeps the fragment shader to a single copy: a software rasteriser pays
 // for every instruction there once per pixel.
-constexpr const char* VertexShader = R"(
+constexpr char VertexShader[] = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 uniform mat4 model;
@@ -49,7 +50,7 @@ void main() {
 }
 )";
 
-constexpr const char* FragmentShader = R"(
+constexpr char FragmentShader[] = R"(
 in vec4 shadedColor;
 out vec4 fragColor;
 void main() {
@@ -68,7 +69,7 @@ constexpr std::uint64_t PruneInterval = 120;
 
 } // namespace
 
-Renderer::Renderer() : litProgram(VertexShader, FragmentShader)
+Renderer::Renderer() : litProgram(CompactShader<VertexShader>.View(), CompactShader<FragmentShader>.View())
 {
     // The passes start their programs while this one compiles; the first
     // question about any program (a uniform's location) then waits for all

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/ShaderProgram.h"
@@ -8,7 +9,6 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -42,9 +42,9 @@ public:
         glm::mat4 view{1.0f};
         glm::mat4 projection{1.0f};
     };
-    using Pass = std::function<void(const Frame&)>;
+    using Pass = Callback<void(const Frame&)>;
     // Makes a pass for a new renderer, with its GL context current.
-    using PassFactory = std::function<Pass()>;
+    using PassFactory = Callback<Pass()>;
 
     // Compiles the shaders and adds the standard passes; throws
     // std::runtime_error when GL refuses the shaders.

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/tween/Tween.h"
-
-#include <functional>
 
 namespace Engine {
 
@@ -13,7 +12,7 @@ namespace Engine {
 // as the owner: the tween stops when the owner goes, not when they do.
 class FloatTween final : public Tween {
 public:
-    using Setter = std::function<void(float value)>;
+    using Setter = Callback<void(float value)>;
 
     FloatTween(Object& owner, float from, float to, float durationSeconds, Setter setter);
 

@@ -59,7 +59,7 @@ void Tween::Complete()
     }
     finished = true;
     // Moved out first: the callback may start tweens or drop this one.
-    const std::function<void()> callback = std::exchange(onComplete, nullptr);
+    const Callback<void()> callback = std::exchange(onComplete, nullptr);
     if (callback) {
         callback();
     }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
-
-#include <functional>
 
 namespace Engine {
 
@@ -27,7 +26,7 @@ public:
     void SetEase(Ease value) { ease = value; }
     // Seconds of frame time to wait before the tween begins; negative is 0.
     void SetDelay(float seconds);
-    void SetOnComplete(std::function<void()> callback) { onComplete = std::move(callback); }
+    void SetOnComplete(Callback<void()> callback) { onComplete = std::move(callback); }
 
     bool IsOwnerAlive() const { return owner.IsAlive(); }
     bool IsFinished() const { return finished; }
@@ -59,7 +58,7 @@ private:
     float delayLeft = 0.0f;
     float elapsed = 0.0f;
     Ease ease = Ease::Linear;
-    std::function<void()> onComplete;
+    Callback<void()> onComplete;
     bool begun = false;
     bool finished = false;
 };

@@ -29,7 +29,7 @@ TweenHandle TweenHandle::SetDelay(float seconds) const
     return *this;
 }
 
-TweenHandle TweenHandle::OnComplete(std::function<void()> callback) const
+TweenHandle TweenHandle::OnComplete(Callback<void()> callback) const
 {
     if (auto live = Live()) {
         live->SetOnComplete(std::move(callback));

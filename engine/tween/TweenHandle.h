@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/tween/Ease.h"
 
-#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -28,7 +28,7 @@ public:
     TweenHandle SetDelay(float seconds) const;
     // Called once, from Tweens::Advance, when the tween reaches its end with
     // its owner alive. Replaces an earlier callback.
-    TweenHandle OnComplete(std::function<void()> callback) const;
+    TweenHandle OnComplete(Callback<void()> callback) const;
 
     // True while the tween waits or runs and its owner is alive.
     bool IsActive() const;

@@ -23,7 +23,7 @@ TweenHandle Tweens::Float(Object& owner, float from, float to, float seconds, Fl
     return Runner().Add(std::make_shared<FloatTween>(owner, from, to, seconds, std::move(setter)));
 }
 
-TweenHandle Tweens::DelayedCall(Object& owner, float seconds, std::function<void()> call)
+TweenHandle Tweens::DelayedCall(Object& owner, float seconds, Callback<void()> call)
 {
     auto timer = std::make_shared<Tween>(owner, seconds);
     timer->SetOnComplete(std::move(call));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/FloatTween.h"
@@ -9,7 +10,6 @@
 #include <glm/glm.hpp>
 
 #include <cstddef>
-#include <functional>
 
 namespace Engine {
 
@@ -29,7 +29,7 @@ public:
     static TweenHandle Float(Object& owner, float from, float to, float seconds, FloatTween::Setter setter);
 
     // Calls `call` once `seconds` have passed, unless `owner` is gone by then.
-    static TweenHandle DelayedCall(Object& owner, float seconds, std::function<void()> call);
+    static TweenHandle DelayedCall(Object& owner, float seconds, Callback<void()> call);
 
     // The frame loop's step: advances every tween by the frame time.
     static void Advance(float deltaSeconds) { Runner().Advance(deltaSeconds); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -27,7 +27,7 @@ namespace Engine {
 template <class... Args>
 class ListenerList {
 public:
-    using Listener = std::function<void(Args...)>;
+    using Listener = Callback<void(Args...)>;
 
     void AddListener(Listener listener) { entries.push_back({Ref<const Object>(), false, std::move(listener)}); }
 

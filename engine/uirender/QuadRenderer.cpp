@@ -1,5 +1,6 @@
 #include "engine/uirender/QuadRenderer.h"
 
+#include "engine/render/CompactShader.h"
 #include "engine/uirender/PageTextures.h"
 #include "engine/uirender/QuadBatch.h"
 
@@ -13,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VertexBody = R"(
+constexpr char VertexBody[] = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec2 local;
@@ -58,7 +59,7 @@ void main() {
 // keeps what it does for each to a minimum: one texture look-up (in the
 // quad's slot), shared by glyphs and pictures, and the slice's edges from
 // the vertex shader.
-constexpr const char* FragmentBody = R"(
+constexpr char FragmentBody[] = R"(
 in vec4 vColor;
 in vec2 vLocal;
 in vec2 vUv;
@@ -121,10 +122,10 @@ void main() {
 
 } // namespace
 
-std::string_view QuadRenderer::VertexShader() { return VertexBody; }
-std::string_view QuadRenderer::FragmentShader() { return FragmentBody; }
+std::string_view QuadRenderer::VertexShader() { return CompactShader<VertexBody>.View(); }
+std::string_view QuadRenderer::FragmentShader() { return CompactShader<FragmentBody>.View(); }
 
-QuadRenderer::QuadRenderer() : program(VertexBody, FragmentBody)
+QuadRenderer::QuadRenderer() : program(VertexShader(), FragmentShader())
 {
     viewportUniform = program.Uniform("viewport");
     program.Use();

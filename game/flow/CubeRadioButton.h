@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-
-#include <functional>
 
 namespace Glimmet {
 
@@ -19,7 +18,7 @@ namespace Glimmet {
 class CubeRadioButton : public Engine::Behaviour {
 public:
     // Set by the radio group; may be empty.
-    std::function<void()> OnClickDelegate;
+    Engine::Callback<void()> OnClickDelegate;
     // Set by the scene description before it loads: the mark of the
     // selected button.
     Engine::Ref<Engine::Graphic> imageOn;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/framework/ISceneState.h"
 #include "game/framework/events/IChangeStateHandler.h"
-
-#include <functional>
 
 namespace Orvane::Scenes {
 
@@ -26,7 +25,7 @@ public:
     bool debugLog = false;
     // Returns the title state (its Instance()); called at the start step.
     // The title state belongs to the game flow, which builds on this layer.
-    std::function<ISceneState*()> titleState;
+    Engine::Callback<ISceneState*()> titleState;
 
     void OnChangeState(ISceneState* newState) override;
 

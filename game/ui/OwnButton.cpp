@@ -7,7 +7,7 @@
 
 namespace Glimmet {
 
-Engine::Ref<Engine::Button> OwnButton::Listen(Engine::Behaviour& owner, std::function<void()> onClick)
+Engine::Ref<Engine::Button> OwnButton::Listen(Engine::Behaviour& owner, Engine::Callback<void()> onClick)
 {
     Engine::Button* button = owner.GetSceneObject().GetComponent<Engine::Button>();
     if (button == nullptr) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-
-#include <functional>
 
 namespace Glimmet {
 
@@ -17,7 +16,7 @@ public:
     // Fetches the Button on owner's object and adds onClick to its click,
     // tied to owner. Throws std::logic_error, naming the object, when the
     // object has no Button.
-    static Engine::Ref<Engine::Button> Listen(Engine::Behaviour& owner, std::function<void()> onClick);
+    static Engine::Ref<Engine::Button> Listen(Engine::Behaviour& owner, Engine::Callback<void()> onClick);
 };
 
 } // namespace Glimmet

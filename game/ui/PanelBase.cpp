@@ -30,7 +30,7 @@ void PanelBase::Hide()
 
 namespace Glimmet {
 
-void PanelBase::ListenToCoveredButton(std::function<void()> onClick)
+void PanelBase::ListenToCoveredButton(Engine::Callback<void()> onClick)
 {
     if (Engine::Button* button = coveredButton.Get()) {
         button->OnClick().AddListener(*this, std::move(onClick));

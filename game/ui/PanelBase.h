@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-
-#include <functional>
 
 namespace Glimmet {
 
@@ -42,7 +41,7 @@ protected:
     // For panels that close on a tap beside them: adds onClick to the click
     // of coveredButton, tied to this panel; nothing where the scene left
     // coveredButton empty.
-    void ListenToCoveredButton(std::function<void()> onClick);
+    void ListenToCoveredButton(Engine::Callback<void()> onClick);
 
     void Awake() final;
 };

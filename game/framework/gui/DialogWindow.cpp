@@ -26,10 +26,10 @@ void DialogWindow::OnPressCancelButton() { RunThenHide(cancelButtonDelegate); }
 
 void DialogWindow::OnPressOkButton() { RunThenHide(okButtonDelegate); }
 
-void DialogWindow::RunThenHide(const std::function<void()>& action)
+void DialogWindow::RunThenHide(const Engine::Callback<void()>& action)
 {
     const std::uint64_t showsBefore = showCount;
-    if (const std::function<void()> running = action) {
+    if (const Engine::Callback<void()> running = action) {
         running();
     }
     if (showCount == showsBefore) {

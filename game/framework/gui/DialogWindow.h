@@ -3,13 +3,13 @@
 #include "game/framework/Singleton.h"
 #include "game/framework/gui/DialogWindowOptions.h"
 
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace Orvane::GUI {
@@ -47,10 +47,10 @@ protected:
 private:
     // Calls action (a copy, so a Show inside it cannot free the running
     // one), then hides unless the action showed the dialog anew.
-    void RunThenHide(const std::function<void()>& action);
+    void RunThenHide(const Engine::Callback<void()>& action);
 
-    std::function<void()> cancelButtonDelegate;
-    std::function<void()> okButtonDelegate;
+    Engine::Callback<void()> cancelButtonDelegate;
+    Engine::Callback<void()> okButtonDelegate;
     // Counts the Shows, so RunThenHide sees one made by the action.
     std::uint64_t showCount = 0;
 };

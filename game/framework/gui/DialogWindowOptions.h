@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/Callback.h"
+
 #include <string>
 
 namespace Orvane::GUI {
@@ -10,9 +11,9 @@ namespace Orvane::GUI {
 // label blank, an empty action makes its button only close the dialog.
 struct DialogWindowOptions {
     std::string cancelButtonTitle;
-    std::function<void()> cancelButtonDelegate;
+    Engine::Callback<void()> cancelButtonDelegate;
     std::string okButtonTitle;
-    std::function<void()> okButtonDelegate;
+    Engine::Callback<void()> okButtonDelegate;
 };
 
 } // namespace Orvane::GUI
