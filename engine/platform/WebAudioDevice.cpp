@@ -61,14 +61,15 @@ EM_JS(int, glimmet_audio_open, (int rate, int channels), {
 });
 
 // How many buffers of `frames` to queue now to be `lead` seconds ahead; none
-// while the context is not running. A queue that ran dry starts again a
-// little ahead of the present.
+// while the context is not running. A queue that ran dry, or has not begun
+// (a new context's clock reads 0 and runs on while buffers are made), starts
+// again a little ahead of the present, never at it.
 EM_JS(int, glimmet_audio_wanted, (int frames, double lead), {
     var audio = Module["glimmetAudio"];
     if (!audio || !audio.context || audio.context.state !== "running") return 0;
     var now = audio.context.currentTime;
     var end = audio.start + audio.queued / audio.rate;
-    if (end < now) {
+    if (end <= now) {
         audio.start = now + 0.02;
         audio.queued = 0;
         end = audio.start;
