@@ -93,6 +93,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     # longest a read or write of the connection may wait.
     timeout = 5.0
     resolved = ""
+    entity_tag = None
 
     def version_string(self):
         return "Glimmet"
@@ -122,12 +123,34 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             pass
 
     def send_head(self):
+        self.entity_tag = None
         relative = folder_path(self.path)
         if relative is None:
             self.send_error(400, "Bad path")
             return None
         self.resolved = relative
+        self.entity_tag = self.tag_of(self.translate_path(self.path))
+        if self.entity_tag and self.entity_tag in self.asked_tags():
+            self.send_response(304)
+            self.end_headers()
+            return None
         return super().send_head()
+
+    @staticmethod
+    def tag_of(path):
+        """A file's entity tag, from its size and its modification time in
+        nanoseconds: a file written again within the same second still gets
+        a new one, where Last-Modified, in whole seconds, may not change."""
+        try:
+            status = os.stat(path)
+        except OSError:
+            return None
+        if not os.path.isfile(path):
+            return None
+        return f'"{status.st_size:x}-{status.st_mtime_ns:x}"'
+
+    def asked_tags(self):
+        return {tag.strip() for tag in self.headers.get("If-None-Match", "").split(",")}
 
     def translate_path(self, path):
         """The file for the checked path; an empty path (answered 404) when a
@@ -145,6 +168,8 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # A page under development: always ask for the latest build.
         self.send_header("Cache-Control", "no-cache")
+        if self.entity_tag:
+            self.send_header("ETag", self.entity_tag)
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 

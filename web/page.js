@@ -160,6 +160,7 @@
     onFirstFrame: () => {
       setProgress(1);
       window.glimmet.firstFrameMs = performance.now();
+      keepOffline();
       requestAnimationFrame(() => {
         if (failed) return;
         loading.className = 'gone';
@@ -171,6 +172,13 @@
     glimmetSplashGone: false, // read by WebApp: the game's splash is finished
   };
   window.Module = Module;
+
+  // Once the game shows, its offline copy is made or brought up to date
+  // (service-worker.js); the page works the same without one, as on a
+  // plain-http address that is not this machine's.
+  function keepOffline() {
+    navigator.serviceWorker?.register('service-worker.js').catch((error) => console.log(`no offline copy: ${error.message}`));
+  }
 
   function splashGone() {
     if (failed || Module.glimmetSplashGone) return;

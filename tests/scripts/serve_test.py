@@ -101,6 +101,28 @@ class ServeTest(unittest.TestCase):
                 self.assertRegex(head, r"\r\nserver: glimmet\r\n")
                 self.assertNotIn("python", head)
 
+    def test_a_file_written_again_within_the_second_gets_a_new_tag(self):
+        # An offline copy revalidates each file of a new build with its tag:
+        # a 304 for a changed file would keep the old build's bytes.
+        path = os.path.join(self.outer.name, "root", "sub", "page.js")
+        tag_of = lambda answer: re.search(rb"\r\nETag: (\S+)\r\n", answer).group(1)
+        first = tag_of(self.get(b"/sub/page.js"))
+        ask = lambda tag: exchange(self.host, self.port,
+                                   b"GET /sub/page.js HTTP/1.0\r\nIf-None-Match: " + tag + b"\r\n\r\n")
+        unchanged = ask(first)
+        self.assertEqual(status_of(unchanged), 304, unchanged[:200])
+        self.assertNotIn(b"// js", unchanged)
+        modified = os.stat(path).st_mtime_ns
+        with open(path, "w", encoding="utf-8") as file:
+            file.write("// JS")
+        os.utime(path, ns=(modified + 1000, modified + 1000))
+        changed = ask(first)
+        self.assertEqual(status_of(changed), 200, changed[:200])
+        self.assertTrue(changed.endswith(b"// JS"))
+        self.assertNotEqual(tag_of(changed), first)
+        self.assertEqual(status_of(self.get(b"/missing")), 404)
+        self.assertNotIn(b"ETag", self.get(b"/missing"))
+
     def test_drops_a_client_that_sends_nothing_or_trickles_its_headers(self):
         # Each stays open well past the one-second timeout unless dropped.
         for trickle in [b"", b"GET / HTTP/1.1\r\nHost: a\r\nX-Slow: 1"]:
