@@ -69,7 +69,7 @@ std::size_t TurnSymbols(int count, int cubeSize)
     return static_cast<std::size_t>((bits + SYMBOL_BITS - 1) / SYMBOL_BITS);
 }
 
-std::string Size(int cubeSize)
+std::string CubeName(int cubeSize)
 {
     const std::string n = std::to_string(cubeSize);
     return n + "×" + n + "×" + n;
@@ -163,7 +163,8 @@ ScrambleCode::Result ScrambleCode::Decode(std::string_view text)
         return Refuse(Refusal::Empty, "Enter a scramble code.");
     }
     if (values[0] != VERSION) {
-        return Refuse(Refusal::UnknownVersion, "This code is from another version of the game and cannot be read here.");
+        return Refuse(Refusal::UnknownVersion,
+                      "This code is from another version of the game and cannot be read here.");
     }
     const std::string incomplete = "This code is incomplete or has extra characters: check that you have all of it.";
     if (values.size() < HEADER_SYMBOLS + 1) {
@@ -175,7 +176,7 @@ ScrambleCode::Result ScrambleCode::Decode(std::string_view text)
     Scramble scramble;
     scramble.cubeSize = values[1];
     if (!ScrambleRule::HasCube(scramble.cubeSize)) {
-        return Refuse(Refusal::NoSuchCube, "This code is for a " + Size(scramble.cubeSize) +
+        return Refuse(Refusal::NoSuchCube, "This code is for a " + CubeName(scramble.cubeSize) +
                                                " cube; the game has 2×2×2, 3×3×3 and 4×4×4.");
     }
     const int count = values[2] * SYMBOL_VALUES + values[3];

@@ -31,8 +31,7 @@ std::string CodeFor(year_month_day date, int n)
 }
 
 // Worked out once and kept: a change to the function, the rule or the code
-// changes every day's cube for every player, and shows here first. A second
-// implementation written from docs/architecture.md alone gives the same.
+// changes every day's cube for every player, and shows here first.
 TEST(DailyScramble, KnownDaysGiveKnownCubes)
 {
     const struct {

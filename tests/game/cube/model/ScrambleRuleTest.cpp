@@ -77,7 +77,8 @@ TEST(ScrambleRule, CheckNamesTheFirstRuleBrokenAndTheTurn)
         {"position -1", Of(2, {{V::Up, -1}}), ScrambleRule::Refusal{Fault::NotATurn, 0}},
         {"an undo", Of(3, {r0, r0, l0}), ScrambleRule::Refusal{Fault::UndoesPrevious, 2}},
         {"four quarter turns", Of(3, {r0, r0, r0, r0}), ScrambleRule::Refusal{Fault::LeavesSolved, -1}},
-        {"200 turns, solved", Of(4, std::vector<ScrambleTurn>(200, r0)), ScrambleRule::Refusal{Fault::LeavesSolved, -1}},
+        {"200 turns, solved", Of(4, std::vector<ScrambleTurn>(200, r0)),
+         ScrambleRule::Refusal{Fault::LeavesSolved, -1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ScrambleRule::Check(c.scramble), c.expected) << c.what;
