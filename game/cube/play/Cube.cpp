@@ -3,6 +3,7 @@
 #include "game/cube/model/CPUtility.h"
 #include "game/cube/model/RotationArgument.h"
 #include "game/cube/model/RotationVectorUtility.h"
+#include "game/cube/model/ScrambleRule.h"
 #include "game/cube/play/CubeBlocks.h"
 #include "game/flow/DataManager.h"
 #include "game/framework/Broadcast.h"
@@ -14,11 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
-#include <glm/glm.hpp>
-
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -26,23 +23,14 @@ namespace Glimmet {
 
 namespace {
 
-constexpr int NUMBER_OF_AXES = 6;
 constexpr int QUARTER_TURNS_IN_FULL_TURN = 4;
-// Two axes are a pair when the angle between them exceeds this.
-constexpr float PAIR_ANGLE_DEGREES = 175.0f;
 
-constexpr std::array<std::string_view, NUMBER_OF_AXES> AXIS_NAMES = {"Up",    "Down",    "Left",
-                                                                     "Right", "Forward", "Back"};
+constexpr std::array<std::string_view, ScrambleRule::NUMBER_OF_AXES> AXIS_NAMES = {"Up",    "Down",    "Left",
+                                                                                   "Right", "Forward", "Back"};
 
-// The angle between two vectors in degrees; 0 when either has no length.
-float AngleBetween(const glm::vec3& a, const glm::vec3& b)
-{
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths < 1e-15f) {
-        return 0.0f;
-    }
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
+// The settings clamp the shuffle count to the range the scramble rule takes.
+static_assert(DataManager::SHUFFLE_COUNT_MIN == ScrambleRule::FEWEST_TURNS &&
+              DataManager::SHUFFLE_COUNT_MAX == ScrambleRule::MOST_TURNS);
 
 struct CubeTurn {
     bool turns;
@@ -70,8 +58,8 @@ CubeTurn TurnBringingToTop(Face face)
     return {false, RotationVector::Up, false};
 }
 
-// The shuffle count, read again before every scramble move; none without
-// the settings (their lookup has logged that).
+// The shuffle count; none without the settings (their lookup has logged
+// that).
 int ShuffleCount()
 {
     const DataManager* data = DataManager::Instance();
@@ -209,39 +197,26 @@ void Cube::BlockShuffle()
 void Cube::ShuffleOnce()
 {
     Engine::Logger& logger = Engine::Logger::Default();
+    const auto drawAxis = [&logger] {
+        const int axis = Engine::Random::Range(0, ScrambleRule::NUMBER_OF_AXES);
+        logger.Log(AXIS_NAMES[static_cast<std::size_t>(axis)]);
+        return axis;
+    };
+    const auto drawPosition = [](int positions) { return Engine::Random::Range(0, positions); };
+    const Scramble scramble = ScrambleRule::Draw(cubeSize, ShuffleCount(), drawAxis, drawPosition);
     shuffleList.clear();
-    int previousAxis = -1;
-    int previousPosition = -1;
-    for (int i = 0; i < ShuffleCount(); ++i) {
-        int axis = 0;
-        int position = 0;
-        do {
-            axis = Engine::Random::Range(0, NUMBER_OF_AXES);
-            logger.Log(AXIS_NAMES[static_cast<std::size_t>(axis)]);
-            position = Engine::Random::Range(0, cubeSize - 1);
-        } while (position == previousPosition &&
-                 IsPairRotationVector(static_cast<RotationVector>(axis), static_cast<RotationVector>(previousAxis)));
+    for (const ScrambleTurn& turn : scramble.turns) {
         std::string entry;
-        entry += static_cast<char>('0' + axis);
-        entry += static_cast<char>('0' + position);
+        entry += static_cast<char>('0' + static_cast<int>(turn.axis));
+        entry += static_cast<char>('0' + turn.position);
         shuffleList.push_back(std::move(entry));
-        previousAxis = axis;
-        previousPosition = position;
     }
-    for (const std::string& entry : shuffleList) {
-        const auto axis = static_cast<RotationVector>(entry[0] - '0');
-        const int position = entry[1] - '0';
-        cubeBlocks->RotateWithoutAnimation(axis, position);
-        colorBuffer->RotateColorBuffer(axis, position);
+    for (const ScrambleTurn& turn : scramble.turns) {
+        cubeBlocks->RotateWithoutAnimation(turn.axis, turn.position);
+        colorBuffer->RotateColorBuffer(turn.axis, turn.position);
     }
 }
 
 bool Cube::IsCubeComplete() const { return colorBuffer->CheckComplete(); }
-
-bool Cube::IsPairRotationVector(RotationVector vector1, RotationVector vector2)
-{
-    return AngleBetween(RotationVectorUtility::ConvertToVector3(vector1),
-                        RotationVectorUtility::ConvertToVector3(vector2)) > PAIR_ANGLE_DEGREES;
-}
 
 } // namespace Glimmet

@@ -97,7 +97,8 @@ private:
 
     void ResetCube();
     void BlockShuffle();
-    // Draws ShuffleCount() random turns into shuffleList and applies them at
+    // Draws ShuffleCount() random turns by the scramble rule (ScrambleRule:
+    // no turn undoes the one before) into shuffleList and applies them at
     // once to the blocks and the stickers.
     void ShuffleOnce();
     // Turns the stickers of the turn's layers by that many quarter turns.
@@ -107,8 +108,6 @@ private:
     // brings them back too.
     void AbandonRunningTurn();
     bool IsCubeComplete() const;
-    // True for opposite axes (Up and Down, Left and Right, Forward and Back).
-    static bool IsPairRotationVector(RotationVector vector1, RotationVector vector2);
     // Tests completion after a finished turn and announces it.
     void TestCompletion();
 
