@@ -89,14 +89,16 @@ StoredValue FolderStorage::ReadValue(std::string_view key)
     const std::filesystem::path path = PathOf(key);
     OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
             return {};
         }
-        return {StoredStatus::Unreadable, {}, path.string() + ": " + ErrnoText(errno)};
+        return {StoredStatus::Unreadable, {}, path.string() + ": " + ErrnoText(error)};
     }
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) {
-        return {StoredStatus::Unreadable, {}, path.string() + ": " + ErrnoText(errno)};
+        const int error = errno;
+        return {StoredStatus::Unreadable, {}, path.string() + ": " + ErrnoText(error)};
     }
     if (!S_ISREG(status.st_mode)) {
         return {StoredStatus::Unreadable, {}, path.string() + " is not a plain file"};
@@ -111,10 +113,11 @@ StoredValue FolderStorage::ReadValue(std::string_view key)
     while (length < text.size()) {
         const ssize_t got = ::read(file.Get(), text.data() + length, text.size() - length);
         if (got < 0) {
-            if (errno == EINTR) {
+            const int error = errno;
+            if (error == EINTR) {
                 continue;
             }
-            return {StoredStatus::Unreadable, {}, path.string() + ": " + ErrnoText(errno)};
+            return {StoredStatus::Unreadable, {}, path.string() + ": " + ErrnoText(error)};
         }
         if (got == 0) {
             break;
@@ -139,17 +142,20 @@ std::string FolderStorage::WriteValue(std::string_view key, std::string_view tex
     const std::filesystem::path temporary = PathOf(key, ".tmp");
     OpenFile file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.Get() < 0) {
-        return temporary.string() + ": " + ErrnoText(errno);
+        const int error = errno;
+        return temporary.string() + ": " + ErrnoText(error);
     }
     // The bytes reach the disk before the rename makes them the value, so
     // that a crash leaves either the old file or the new one, whole.
     if (!WriteAll(file.Get(), text) || ::fsync(file.Get()) != 0 || !file.Close()) {
-        const std::string problem = temporary.string() + ": " + ErrnoText(errno);
+        const int error = errno;
+        const std::string problem = temporary.string() + ": " + ErrnoText(error);
         ::unlink(temporary.c_str());
         return problem;
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string problem = "cannot rename " + temporary.string() + ": " + ErrnoText(errno);
+        const int error = errno;
+        const std::string problem = "cannot rename " + temporary.string() + ": " + ErrnoText(error);
         ::unlink(temporary.c_str());
         return problem;
     }
@@ -164,8 +170,11 @@ std::string FolderStorage::WriteValue(std::string_view key, std::string_view tex
 std::string FolderStorage::SetValueAside(std::string_view key)
 {
     const std::filesystem::path path = PathOf(key);
-    if (std::rename(path.c_str(), PathOf(key, ".bad").c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
-        return "cannot rename " + path.string() + ": " + ErrnoText(errno);
+    if (std::rename(path.c_str(), PathOf(key, ".bad").c_str()) != 0) {
+        const int error = errno;
+        if (error != ENOENT && error != ENOTDIR) {
+            return "cannot rename " + path.string() + ": " + ErrnoText(error);
+        }
     }
     return {};
 }
