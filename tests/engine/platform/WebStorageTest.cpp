@@ -17,7 +17,7 @@ using Engine::StoredStatus;
 using Engine::WebStorage;
 
 // Installs the stand-in for the test's length and takes it away after.
-class StandInLocalStorage : public ::testing::Test {
+class WebStorageStandInTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -30,11 +30,13 @@ protected:
                     throw new Error("QuotaExceededError");
                 }
             };
-            globalThis.localStorage = {
-                getItem : function(key) { check(); return items.has(key) ? items.get(key) : null; },
-                setItem : function(key, value) { check(); items.set(key, String(value)); },
-                removeItem : function(key) { check(); items.delete(key); },
-            };
+            // One property at a time: a comma outside parentheses would end
+            // the macro's argument.
+            var standIn = {};
+            standIn.getItem = function(key) { check(); return items.has(key) ? items.get(key) : null; };
+            standIn.setItem = function(key, value) { check(); items.set(key, String(value)); };
+            standIn.removeItem = function(key) { check(); items.delete(key); };
+            globalThis.localStorage = standIn;
         });
     }
     void TearDown() override
@@ -84,7 +86,7 @@ TEST(WebStorageTest, WithoutLocalStorageNothingIsStoredAndNothingBreaks)
     EXPECT_TRUE(log.Contains("localStorage is unavailable"));
 }
 
-TEST_F(StandInLocalStorage, KeepsTextUnderThePrefixedKeyAndReadsItBackExactly)
+TEST_F(WebStorageStandInTest, KeepsTextUnderThePrefixedKeyAndReadsItBackExactly)
 {
     WebStorage storage("glimmet-cube");
     EXPECT_EQ(storage.Read("records").status, StoredStatus::Missing);
@@ -100,7 +102,7 @@ TEST_F(StandInLocalStorage, KeepsTextUnderThePrefixedKeyAndReadsItBackExactly)
     EXPECT_EQ(storage.Read("records").text, "");
 }
 
-TEST_F(StandInLocalStorage, AValueOverTheLimitIsUnreadableCountingUtf8Bytes)
+TEST_F(WebStorageStandInTest, AValueOverTheLimitIsUnreadableCountingUtf8Bytes)
 {
     WebStorage storage("glimmet-cube");
     // Two bytes a character: half the limit in characters is the limit.
@@ -110,7 +112,7 @@ TEST_F(StandInLocalStorage, AValueOverTheLimitIsUnreadableCountingUtf8Bytes)
     EXPECT_EQ(storage.Read("records").status, StoredStatus::Unreadable);
 }
 
-TEST_F(StandInLocalStorage, SetAsideCopiesToBadAndRemovesTheValue)
+TEST_F(WebStorageStandInTest, SetAsideCopiesToBadAndRemovesTheValue)
 {
     WebStorage storage("glimmet-cube");
     SetItem("glimmet-cube:records", 1, "damaged");
@@ -120,7 +122,7 @@ TEST_F(StandInLocalStorage, SetAsideCopiesToBadAndRemovesTheValue)
     EXPECT_EQ(storage.Read("records").status, StoredStatus::Missing);
 }
 
-TEST_F(StandInLocalStorage, ALocalStorageThatThrowsMeansNotStoredWithALoggedLine)
+TEST_F(WebStorageStandInTest, ALocalStorageThatThrowsMeansNotStoredWithALoggedLine)
 {
     WebStorage storage("glimmet-cube");
     ASSERT_TRUE(storage.Write("records", "old"));
