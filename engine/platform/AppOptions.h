@@ -33,6 +33,10 @@ struct AppOptions {
     std::optional<int> msaa; // samples forced by --msaa
     std::string frameTimes;
     std::string title = "Glimmet Cube";
+    // The program's name in the device storage: the desktop window keeps its
+    // values in the folder of that name in the user's configuration folder,
+    // the page prefixes its localStorage keys with it (RunApp).
+    std::string storageName = "glimmet-cube";
 
     // Throws std::invalid_argument naming the argument it cannot use.
     static AppOptions Parse(std::span<const std::string_view> arguments);

@@ -4,14 +4,17 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/DeviceStorage.h"
 #include "engine/uirender/CanvasRenderer.h"
 #include "engine/uirender/FontAtlas.h"
 #include "engine/uirender/SpriteAtlas.h"
 
 #if defined(__EMSCRIPTEN__)
 #include "engine/platform/WebApp.h"
+#include "engine/platform/WebStorage.h"
 #else
 #include "engine/platform/DesktopApp.h"
+#include "engine/platform/FolderStorage.h"
 #include "engine/platform/HeadlessApp.h"
 #include "engine/platform/OffscreenApp.h"
 #endif
@@ -44,6 +47,28 @@ std::shared_ptr<const Font> LoadFont(std::string_view relative)
     return FontAtlas::BuiltIn();
 }
 
+// Makes the platform's storage current for the rest of the process. The
+// off-screen and headless runs (screenshots, tests, scripts) keep the
+// NullStorage, so that they neither read nor change a player's values.
+void UsePlatformStorage(const AppOptions& options)
+{
+#if defined(__EMSCRIPTEN__)
+    static WebStorage page(options.storageName);
+    DeviceStorage::SetCurrent(&page);
+#else
+    if (options.headless || options.offscreen) {
+        return;
+    }
+    const std::filesystem::path folder = FolderStorage::UserConfigFolder(options.storageName);
+    if (folder.empty()) {
+        Logger::Default().LogError("storage: neither XDG_CONFIG_HOME nor HOME is set; nothing is kept after this run");
+        return;
+    }
+    static FolderStorage user(folder);
+    DeviceStorage::SetCurrent(&user);
+#endif
+}
+
 } // namespace
 
 int RunApp(int argc, char** argv, const Callback<void(Scene&)>& buildScene)
@@ -68,6 +93,8 @@ int RunApp(int argc, char** argv, const Callback<void(Scene&)>& buildScene)
         CanvasRenderer::AddStandardPass(
             {SpriteAtlas::Shared(), LoadFont("fonts/Inter.otf"), LoadFont("fonts/MaterialIcons.ttf")});
     }
+
+    UsePlatformStorage(options);
 
     auto scene = std::make_unique<Scene>();
     try {
