@@ -11,37 +11,37 @@ namespace Glimmet {
 using namespace PanelValues;
 using Engine::SpriteStyle;
 
-CardParts::CardPanel CardParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, const std::string& kind,
+CardParts::CardPanel CardParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, std::string_view kind,
                                      float cardY, glm::vec2 cardSize)
 {
     UiParts::PanelParts parts = UiParts::Panel(scene, parent, kind, UiParts::OutsideTap::Closes);
     Engine::SceneObject& card =
-        Card(scene, parts.content, kind + "Card", UiParts::CENTER, {0.0f, cardY}, cardSize);
-    Engine::Button& close = CloseButton(scene, card, cardSize, kind + "CloseButton");
+        Card(scene, parts.content, (std::string(kind) + "Card").c_str(), UiParts::CENTER, {0.0f, cardY}, cardSize);
+    Engine::Button& close = CloseButton(scene, card, cardSize, (std::string(kind) + "CloseButton").c_str());
     return {parts, card, close, cardSize * 0.5f - glm::vec2(CLOSE_BUTTON_INSET)};
 }
 
-Engine::SceneObject& CardParts::Card(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+Engine::SceneObject& CardParts::Card(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
                                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size)
 {
     UiParts::Shadow(scene, parent, anchor, position, size, ScreenValues::CARD_CORNER_RADIUS);
-    Engine::SceneObject& card = UiParts::Element(scene, parent, std::move(name), anchor, position, size);
+    Engine::SceneObject& card = UiParts::Element(scene, parent, name, anchor, position, size);
     UiParts::AddImage(card, PanelValues::CARD_COLOR, SpriteStyle::RoundedRect(ScreenValues::CARD_CORNER_RADIUS),
                       true);
     return card;
 }
 
 Engine::Button& CardParts::CloseButton(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
-                                       std::string name)
+                                       const char* name)
 {
     const glm::vec2 corner = cardSize * 0.5f - glm::vec2(CLOSE_BUTTON_INSET);
-    Engine::SceneObject& object = UiParts::RoundIconButton(scene, card, std::move(name), UiParts::CENTER, corner,
+    Engine::SceneObject& object = UiParts::RoundIconButton(scene, card, name, UiParts::CENTER, corner,
                                                            ICON_CLOSE, Orvane::UIElementTouchType::Cancel);
     return *object.GetComponent<Engine::Button>();
 }
 
 Engine::Text& CardParts::Heading(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
-                                 const std::string& text)
+                                 std::string_view text)
 {
     // Between the corner buttons, level with them.
     const float y = cardSize.y * 0.5f - CLOSE_BUTTON_INSET;
@@ -51,12 +51,12 @@ Engine::Text& CardParts::Heading(Engine::Scene& scene, Engine::SceneObject& card
         CARD_TITLE_FONT_SIZE, ScreenValues::TEXT_COLOR);
 }
 
-Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject& card, std::string name,
-                                      glm::vec2 position, glm::vec2 size, const std::string& text, char32_t icon,
+Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject& card, const char* name,
+                                      glm::vec2 position, glm::vec2 size, std::string_view text, char32_t icon,
                                       bool accent, std::optional<Orvane::UIElementTouchType> clickSound)
 {
     using namespace ScreenValues;
-    Engine::SceneObject& object = UiParts::Element(scene, card, std::move(name), UiParts::CENTER, position, size);
+    Engine::SceneObject& object = UiParts::Element(scene, card, name, UiParts::CENTER, position, size);
     auto& button = UiParts::AddButton(object, accent ? ACCENT_COLOR : CHIP_COLOR, SpriteStyle::Disc(), clickSound);
     const glm::vec4 ink = accent ? ON_ACCENT_COLOR : TEXT_COLOR;
     // The icon at the left, the label centred in the rest.
@@ -72,12 +72,18 @@ Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject&
     return button;
 }
 
-Engine::Text& CardParts::Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                   glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize,
+Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject& card, const WideButtonPart& part)
+{
+    return WideButton(scene, card, part.name, part.position, part.size, part.text, part.icon, part.accent,
+                      part.clickSound);
+}
+
+Engine::Text& CardParts::Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                   glm::vec2 position, glm::vec2 size, std::string_view text, float fontSize,
                                    glm::vec4 color)
 {
     Engine::Text& label =
-        UiParts::AddLabel(UiParts::Element(scene, parent, std::move(name), UiParts::CENTER, position, size), text,
+        UiParts::AddLabel(UiParts::Element(scene, parent, name, UiParts::CENTER, position, size), text,
                           fontSize, color, Engine::TextAlignment::UpperLeft);
     label.SetWrap(true);
     return label;

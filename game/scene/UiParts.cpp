@@ -9,13 +9,27 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/uirender/SpriteAtlas.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <string>
 #include <utility>
 
 namespace Glimmet {
 
-Engine::SceneObject& UiParts::CanvasRoot(Engine::Scene& scene, std::string name)
+UiParts::NumberedName::NumberedName(const char* prefix, int number)
 {
-    Engine::SceneObject& root = scene.CreateObject(std::move(name));
+    const std::size_t length = std::char_traits<char>::length(prefix);
+    const std::size_t room = sizeof(text) - 1;
+    std::size_t end = std::min(length, room);
+    std::char_traits<char>::copy(text, prefix, end);
+    end = static_cast<std::size_t>(std::to_chars(text + end, text + room, number).ptr - text);
+    text[end] = '\0';
+}
+
+Engine::SceneObject& UiParts::CanvasRoot(Engine::Scene& scene, const char* name)
+{
+    Engine::SceneObject& root = scene.CreateObject(name);
     root.AddComponent<Engine::Canvas>();
     auto& scaler = root.AddComponent<Engine::CanvasScaler>();
     scaler.SetReferenceResolution(ScreenValues::REFERENCE_RESOLUTION);
@@ -23,30 +37,50 @@ Engine::SceneObject& UiParts::CanvasRoot(Engine::Scene& scene, std::string name)
     return root;
 }
 
-Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
                                       glm::vec2 anchor, glm::vec2 position, glm::vec2 size)
 {
-    Engine::SceneObject& object = scene.CreateObject(std::move(name), &parent);
+    return Element(scene, parent, Place{name, anchor, position, size});
+}
+
+Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject& parent, const Place& place)
+{
+    Engine::SceneObject& object = scene.CreateObject(place.name, &parent);
     auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchors(place.anchor, place.anchor);
     rect.SetPivot(CENTER);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(place.position);
+    rect.SetSizeDelta(place.size);
     return object;
 }
 
-Engine::SceneObject& UiParts::Stretched(Engine::Scene& scene, Engine::SceneObject& parent, std::string name)
+Engine::Image& UiParts::ImageElement(Engine::Scene& scene, Engine::SceneObject& parent, const ImagePart& part)
 {
-    Engine::SceneObject& object = scene.CreateObject(std::move(name), &parent);
+    return AddImage(Element(scene, parent, part.place), part.color, part.style, part.raycastTarget);
+}
+
+Engine::Text& UiParts::LabelElement(Engine::Scene& scene, Engine::SceneObject& parent, const LabelPart& part)
+{
+    return AddLabel(Element(scene, parent, part.place), part.text, part.fontSize, part.color, part.alignment);
+}
+
+Engine::Icon& UiParts::IconElement(Engine::Scene& scene, Engine::SceneObject& parent, const IconPart& part)
+{
+    return AddIcon(Element(scene, parent, part.place), part.codePoint, part.color);
+}
+
+Engine::SceneObject& UiParts::Stretched(Engine::Scene& scene, Engine::SceneObject& parent, const char* name)
+{
+    Engine::SceneObject& object = scene.CreateObject(name, &parent);
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
     return object;
 }
 
-Engine::SceneObject& UiParts::ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, std::string name)
+Engine::SceneObject& UiParts::ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, const char* name)
 {
-    Engine::SceneObject& object = Stretched(scene, parent, std::move(name));
+    Engine::SceneObject& object = Stretched(scene, parent, name);
     auto* rect = object.GetComponent<Engine::RectTransform>();
     rect->SetOffsetMin(-Orvane::IPhoneXDetector::BOTTOM_INSET);
     rect->SetOffsetMax(-Orvane::IPhoneXDetector::TOP_INSET);
@@ -63,11 +97,11 @@ Engine::Image& UiParts::AddImage(Engine::SceneObject& object, glm::vec4 color, c
     return image;
 }
 
-Engine::Text& UiParts::AddLabel(Engine::SceneObject& object, const std::string& text, float fontSize, glm::vec4 color,
+Engine::Text& UiParts::AddLabel(Engine::SceneObject& object, std::string_view text, float fontSize, glm::vec4 color,
                                 Engine::TextAlignment alignment)
 {
     auto& label = object.AddComponent<Engine::Text>();
-    label.SetText(text);
+    label.SetText(std::string(text));
     label.SetFontSize(fontSize);
     label.SetColor(color);
     label.SetAlignment(alignment);
@@ -112,31 +146,39 @@ void UiParts::AnswerBack(Engine::Button& button, int updateOrder)
     button.GetSceneObject().AddComponent<BackButton>().SetExecutionOrder(updateOrder);
 }
 
-Engine::SceneObject& UiParts::RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+Engine::SceneObject& UiParts::RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
                                           glm::vec2 anchor, glm::vec2 position,
                                           std::optional<Orvane::UIElementTouchType> clickSound)
 {
     Engine::SceneObject& object =
-        Element(scene, parent, std::move(name), anchor, position, glm::vec2(ScreenValues::ROUND_BUTTON_SIZE));
+        Element(scene, parent, name, anchor, position, glm::vec2(ScreenValues::ROUND_BUTTON_SIZE));
     AddButton(object, ScreenValues::CHIP_COLOR, Engine::SpriteStyle::Disc(), clickSound);
     return object;
 }
 
-Engine::Icon& UiParts::CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, std::string name,
+Engine::Icon& UiParts::CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, const char* name,
                                     char32_t codePoint, glm::vec4 color)
 {
-    Engine::SceneObject& object = Element(scene, button, std::move(name), CENTER, {0.0f, 0.0f},
+    Engine::SceneObject& object = Element(scene, button, name, CENTER, {0.0f, 0.0f},
                                           glm::vec2(ScreenValues::ROUND_BUTTON_ICON_SIZE));
     return AddIcon(object, codePoint, color);
 }
 
-Engine::SceneObject& UiParts::RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+Engine::SceneObject& UiParts::RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
                                               glm::vec2 anchor, glm::vec2 position, char32_t codePoint,
                                               std::optional<Orvane::UIElementTouchType> clickSound)
 {
-    Engine::SceneObject& object = RoundButton(scene, parent, std::move(name), anchor, position, clickSound);
+    Engine::SceneObject& object = RoundButton(scene, parent, name, anchor, position, clickSound);
     CenteredIcon(scene, object, "Icon", codePoint, ScreenValues::TEXT_COLOR);
     return object;
+}
+
+Engine::Button& UiParts::RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent,
+                                         const RoundIconButtonPart& part)
+{
+    Engine::SceneObject& object =
+        RoundIconButton(scene, parent, part.name, part.anchor, part.position, part.codePoint, part.clickSound);
+    return *object.GetComponent<Engine::Button>();
 }
 
 SoundToggleButton& UiParts::SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
@@ -154,9 +196,9 @@ UiParts::PanelParts UiParts::Panel(Engine::Scene& scene, Engine::SceneObject& pa
                                    OutsideTap outsideTap)
 {
     const std::string name(kind);
-    Engine::SceneObject& holder = Stretched(scene, parent, "Panel" + name);
-    Engine::SceneObject& content = Stretched(scene, holder, name + "Panel");
-    Engine::SceneObject& mask = ScreenCover(scene, content, name + "Mask");
+    Engine::SceneObject& holder = Stretched(scene, parent, ("Panel" + name).c_str());
+    Engine::SceneObject& content = Stretched(scene, holder, (name + "Panel").c_str());
+    Engine::SceneObject& mask = ScreenCover(scene, content, (name + "Mask").c_str());
     Engine::Button* coveredButton = nullptr;
     if (outsideTap == OutsideTap::Closes) {
         coveredButton = &AddButton(mask, ScreenValues::PANEL_MASK_COLOR, {}, Orvane::UIElementTouchType::Cancel);

@@ -40,25 +40,84 @@ public:
 
     UiParts() = delete;
 
+    // UI elements described as data, so a builder lays out its fixed
+    // elements in a table of constant records and one call builds each.
+    // Where an element sits: its centre at position from the anchor point
+    // of its parent, at that size.
+    struct Place {
+        const char* name;
+        glm::vec2 anchor;
+        glm::vec2 position;
+        glm::vec2 size;
+    };
+    // An element showing an image (AddImage).
+    struct ImagePart {
+        Place place;
+        glm::vec4 color;
+        Engine::SpriteStyle style;
+        bool raycastTarget = false;
+    };
+    // An element showing a label (AddLabel).
+    struct LabelPart {
+        Place place;
+        const char* text;
+        float fontSize;
+        glm::vec4 color;
+        Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter;
+    };
+    // An element showing an icon (AddIcon).
+    struct IconPart {
+        Place place;
+        char32_t codePoint;
+        glm::vec4 color;
+    };
+    // A round button with an icon in the middle (RoundIconButton).
+    struct RoundIconButtonPart {
+        const char* name;
+        glm::vec2 anchor;
+        glm::vec2 position;
+        char32_t codePoint;
+        std::optional<Orvane::UIElementTouchType> clickSound;
+    };
+    // A name with a number at its end ("HintPage3"), made in place: the
+    // builders' loops name their elements without a string to build and
+    // free for each.
+    class NumberedName {
+    public:
+        NumberedName(const char* prefix, int number);
+        operator const char*() const { return text; }
+
+    private:
+        char text[32];
+    };
+    // The sprite styles of the records, as constants (SpriteStyle's own
+    // factories are not constant expressions).
+    static constexpr Engine::SpriteStyle Rounded(float radius) { return {radius}; }
+    static constexpr Engine::SpriteStyle DISC{Engine::SpriteStyle::Full};
+
     // A root object with a Canvas and its CanvasScaler: laid out for
     // ScreenValues::REFERENCE_RESOLUTION, matched as
     // ScreenValues::MATCH_WIDTH_OR_HEIGHT. Every canvas of the scene is one.
-    static Engine::SceneObject& CanvasRoot(Engine::Scene& scene, std::string name);
+    static Engine::SceneObject& CanvasRoot(Engine::Scene& scene, const char* name);
 
     // A child of parent whose centre sits at position from the anchor point.
-    static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+    static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
                                         glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+    static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, const Place& place);
+    static Engine::Image& ImageElement(Engine::Scene& scene, Engine::SceneObject& parent, const ImagePart& part);
+    static Engine::Text& LabelElement(Engine::Scene& scene, Engine::SceneObject& parent, const LabelPart& part);
+    static Engine::Icon& IconElement(Engine::Scene& scene, Engine::SceneObject& parent, const IconPart& part);
     // A child of parent stretched over it.
-    static Engine::SceneObject& Stretched(Engine::Scene& scene, Engine::SceneObject& parent, std::string name);
+    static Engine::SceneObject& Stretched(Engine::Scene& scene, Engine::SceneObject& parent, const char* name);
     // A child of parent stretched over it and past its top and bottom by
     // the UI root's inset on tall screens (IPhoneXDetector), so a mask under
     // the root still covers the whole screen there; elsewhere the extra
     // lies off the screen.
-    static Engine::SceneObject& ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, std::string name);
+    static Engine::SceneObject& ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, const char* name);
 
     static Engine::Image& AddImage(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
                                    bool raycastTarget);
-    static Engine::Text& AddLabel(Engine::SceneObject& object, const std::string& text, float fontSize,
+    static Engine::Text& AddLabel(Engine::SceneObject& object, std::string_view text, float fontSize,
                                   glm::vec4 color,
                                   Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter);
     static Engine::Icon& AddIcon(Engine::SceneObject& object, char32_t codePoint, glm::vec4 color);
@@ -79,9 +138,11 @@ public:
     // update order (UpdateOrder's BACK_ values: the topmost first).
     static void AnswerBack(Engine::Button& button, int updateOrder);
     // A round button with an icon in the middle; returns its object.
-    static Engine::SceneObject& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+    static Engine::SceneObject& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
                                                 glm::vec2 anchor, glm::vec2 position, char32_t codePoint,
                                                 std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
+    static Engine::Button& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent,
+                                           const RoundIconButtonPart& part);
     // The sound toggle, a round button named "SoundToggle" carrying
     // SoundToggleButton with its icons SoundOn and SoundOff; the title
     // screen and the pause panel each have one.
@@ -134,10 +195,10 @@ public:
 
 private:
     // A round chip-coloured button without its icon.
-    static Engine::SceneObject& RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+    static Engine::SceneObject& RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
                                             glm::vec2 anchor, glm::vec2 position,
                                             std::optional<Orvane::UIElementTouchType> clickSound);
-    static Engine::Icon& CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, std::string name,
+    static Engine::Icon& CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, const char* name,
                                       char32_t codePoint, glm::vec4 color);
 };
 
