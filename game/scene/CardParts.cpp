@@ -1,5 +1,6 @@
 #include "game/scene/CardParts.h"
 
+#include "game/scene/NamedObject.h"
 #include "game/scene/PanelValues.h"
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
@@ -11,13 +12,13 @@ namespace Glimmet {
 using namespace PanelValues;
 using Engine::SpriteStyle;
 
-CardParts::CardPanel CardParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, std::string_view kind,
+CardParts::CardPanel CardParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind,
                                      float cardY, glm::vec2 cardSize)
 {
     UiParts::PanelParts parts = UiParts::Panel(scene, parent, kind, UiParts::OutsideTap::Closes);
     Engine::SceneObject& card =
-        Card(scene, parts.content, (std::string(kind) + "Card").c_str(), UiParts::CENTER, {0.0f, cardY}, cardSize);
-    Engine::Button& close = CloseButton(scene, card, cardSize, (std::string(kind) + "CloseButton").c_str());
+        Card(scene, parts.content, ComposedName(kind, "Card"), UiParts::CENTER, {0.0f, cardY}, cardSize);
+    Engine::Button& close = CloseButton(scene, card, cardSize, ComposedName(kind, "CloseButton"));
     return {parts, card, close, cardSize * 0.5f - glm::vec2(CLOSE_BUTTON_INSET)};
 }
 

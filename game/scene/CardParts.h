@@ -38,7 +38,7 @@ public:
     // The card panel of that kind ("Pause": PanelPause, PausePanel,
     // PauseMask, PauseCard, PauseCloseButton) on parent, the card centred
     // cardY above the screen's middle.
-    static CardPanel Panel(Engine::Scene& scene, Engine::SceneObject& parent, std::string_view kind, float cardY,
+    static CardPanel Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind, float cardY,
                            glm::vec2 cardSize);
 
     // A card (CARD_COLOR, rounded, with a soft shadow beneath) centred at

@@ -3,6 +3,7 @@
 #include "game/scene/CardParts.h"
 #include "game/scene/CubeValues.h"
 #include "game/scene/FurnitureValues.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/PanelValues.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/RingFillPictures.h"
@@ -65,7 +66,7 @@ PanelHelp& HelpPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
     for (std::size_t row = 0; row < HELP_LINES.size(); ++row) {
         const float y = HELP_FIRST_ROW_Y - static_cast<float>(row) * HELP_ROW_STEP;
         Engine::SceneObject& rowObject =
-            UiParts::Element(scene, help.card, UiParts::NumberedName("HelpRow", static_cast<int>(row)), CENTER,
+            UiParts::Element(scene, help.card, ComposedName("HelpRow", static_cast<int>(row)), CENTER,
                              {0.0f, y}, {HELP_CARD_SIZE.x, HELP_ROW_STEP});
         Engine::SceneObject& picture = UiParts::ImageElement(scene, rowObject, ROW_PICTURE).GetSceneObject();
         if (row == 0) {

@@ -1,6 +1,7 @@
 #include "game/scene/HintBarBuilder.h"
 
 #include "game/hints/HintBook.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/PanelValues.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
@@ -43,7 +44,7 @@ HintBars& HintBarBuilder::Build(Engine::Scene& scene, const GameSceneObjects& bu
     std::vector<Engine::Ref<Engine::SceneObject>> hints;
     int number = 1;
     for (const HintStep& step : HintBook::Steps()) {
-        Engine::SceneObject& entry = UiParts::Stretched(scene, bar, UiParts::NumberedName("Hint", number - 1));
+        Engine::SceneObject& entry = UiParts::Stretched(scene, bar, ComposedName("Hint", number - 1));
         UiParts::AddImage(entry, PanelValues::CARD_COLOR, UiParts::DISC, false);
         UiParts::IconElement(scene, entry, PIN);
         UiParts::AddLabel(UiParts::Element(scene, entry, STEP), std::to_string(number),

@@ -4,6 +4,7 @@
 #include "game/hints/HintBook.h"
 #include "game/scene/CardParts.h"
 #include "game/scene/CubeValues.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/PanelValues.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
@@ -93,7 +94,7 @@ PanelHint& HintPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
                          {dotStep * static_cast<float>(pages.size()), INDICATOR_SIZE});
     std::vector<Engine::Ref<Engine::Image>> indicators;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        Engine::SceneObject& dot = UiParts::Element(scene, dots, UiParts::NumberedName("Indicator", static_cast<int>(i)),
+        Engine::SceneObject& dot = UiParts::Element(scene, dots, ComposedName("Indicator", static_cast<int>(i)),
                                                     CENTER, {firstDot + dotStep * static_cast<float>(i), 0.0f},
                                                     glm::vec2(INDICATOR_SIZE));
         indicators.emplace_back(&UiParts::AddImage(dot, INDICATOR_UNLIT, UiParts::DISC, false));
@@ -118,7 +119,7 @@ PanelHint& HintPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
 Engine::SceneObject& HintPanelBuilder::BuildPage(Engine::Scene& scene, Engine::SceneObject& card, int number,
                                                  std::string_view title)
 {
-    Engine::SceneObject& page = UiParts::Stretched(scene, card, UiParts::NumberedName("HintPage", number));
+    Engine::SceneObject& page = UiParts::Stretched(scene, card, ComposedName("HintPage", number));
     CardParts::Heading(scene, page, HINT_CARD_SIZE, title);
     // Only the selected page shows; the pager shows page 0 at every opening.
     page.SetActive(number == 0);
@@ -137,7 +138,7 @@ std::vector<Engine::Button*> HintPanelBuilder::BuildContents(Engine::Scene& scen
         const int index = number - 1;
         const float x = (index % 2 == 0 ? -0.5f : 0.5f) * (PAGE_BUTTON_SIZE.x + PAGE_BUTTON_GAP);
         const float y = PAGE_BUTTONS_TOP - static_cast<float>(index / 2) * (PAGE_BUTTON_SIZE.y + PAGE_BUTTON_GAP);
-        Engine::SceneObject& object = UiParts::Element(scene, page, UiParts::NumberedName("PageButton", number),
+        Engine::SceneObject& object = UiParts::Element(scene, page, ComposedName("PageButton", number),
                                                        CENTER, {x, y}, PAGE_BUTTON_SIZE);
         buttons.push_back(&UiParts::AddButton(object, CHIP_COLOR, UiParts::Rounded(BUTTON_CORNER_RADIUS),
                                               UIElementTouchType::Ok));
@@ -256,7 +257,7 @@ float HintPanelBuilder::BuildSequences(Engine::Scene& scene, Engine::SceneObject
     for (const HintSequence& row : rows) {
         const float y = top - size.y * 0.5f - static_cast<float>(index) * rowStep;
         Engine::SceneObject& chip =
-            UiParts::Element(scene, page, UiParts::NumberedName("Sequence", index), CENTER, {0.0f, y}, size);
+            UiParts::Element(scene, page, ComposedName("Sequence", index), CENTER, {0.0f, y}, size);
         UiParts::AddImage(chip, CHIP_COLOR, UiParts::Rounded(28.0f), false);
         const float innerWidth = size.x - 2.0f * 28.0f;
         const float useY = size.y * 0.5f - 25.0f;

@@ -5,6 +5,7 @@
 #include "game/flow/CubeRadioGroup.h"
 #include "game/flow/DataManager.h"
 #include "game/scene/CubeValues.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
@@ -146,7 +147,7 @@ ShuffleCountSelector& TitleScreenBuilder::BuildShuffle(Engine::Scene& scene, Eng
 
     Engine::SceneObject& sliderObject = UiParts::ImageElement(scene, shuffle, SLIDER).GetSceneObject();
     UiParts::ImageElement(scene, sliderObject, SLIDER_TRACK);
-    Engine::SceneObject& fill = scene.CreateObject("Fill", &sliderObject);
+    Engine::SceneObject& fill = NamedObject(scene, "Fill", &sliderObject);
     auto& fillRect = fill.AddComponent<Engine::RectTransform>();
     fillRect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     fillRect.SetSizeDelta({0.0f, SLIDER_TRACK_HEIGHT});

@@ -2,6 +2,7 @@
 
 #include "game/audio/ButtonClickSound.h"
 #include "game/framework/IPhoneXDetector.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/ScreenValues.h"
 #include "game/ui/BackButton.h"
 
@@ -9,27 +10,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/uirender/SpriteAtlas.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstddef>
-#include <string>
 #include <utility>
 
 namespace Glimmet {
 
-UiParts::NumberedName::NumberedName(const char* prefix, int number)
-{
-    const std::size_t length = std::char_traits<char>::length(prefix);
-    const std::size_t room = sizeof(text) - 1;
-    std::size_t end = std::min(length, room);
-    std::char_traits<char>::copy(text, prefix, end);
-    end = static_cast<std::size_t>(std::to_chars(text + end, text + room, number).ptr - text);
-    text[end] = '\0';
-}
-
 Engine::SceneObject& UiParts::CanvasRoot(Engine::Scene& scene, const char* name)
 {
-    Engine::SceneObject& root = scene.CreateObject(name);
+    Engine::SceneObject& root = NamedObject(scene, name);
     root.AddComponent<Engine::Canvas>();
     auto& scaler = root.AddComponent<Engine::CanvasScaler>();
     scaler.SetReferenceResolution(ScreenValues::REFERENCE_RESOLUTION);
@@ -45,7 +32,7 @@ Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject&
 
 Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject& parent, const Place& place)
 {
-    Engine::SceneObject& object = scene.CreateObject(place.name, &parent);
+    Engine::SceneObject& object = NamedObject(scene, place.name, &parent);
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchors(place.anchor, place.anchor);
     rect.SetPivot(CENTER);
@@ -71,7 +58,7 @@ Engine::Icon& UiParts::IconElement(Engine::Scene& scene, Engine::SceneObject& pa
 
 Engine::SceneObject& UiParts::Stretched(Engine::Scene& scene, Engine::SceneObject& parent, const char* name)
 {
-    Engine::SceneObject& object = scene.CreateObject(name, &parent);
+    Engine::SceneObject& object = NamedObject(scene, name, &parent);
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
@@ -192,13 +179,12 @@ SoundToggleButton& UiParts::SoundToggle(Engine::Scene& scene, Engine::SceneObjec
     return toggle;
 }
 
-UiParts::PanelParts UiParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, std::string_view kind,
+UiParts::PanelParts UiParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind,
                                    OutsideTap outsideTap)
 {
-    const std::string name(kind);
-    Engine::SceneObject& holder = Stretched(scene, parent, ("Panel" + name).c_str());
-    Engine::SceneObject& content = Stretched(scene, holder, (name + "Panel").c_str());
-    Engine::SceneObject& mask = ScreenCover(scene, content, (name + "Mask").c_str());
+    Engine::SceneObject& holder = Stretched(scene, parent, ComposedName("Panel", kind));
+    Engine::SceneObject& content = Stretched(scene, holder, ComposedName(kind, "Panel"));
+    Engine::SceneObject& mask = ScreenCover(scene, content, ComposedName(kind, "Mask"));
     Engine::Button* coveredButton = nullptr;
     if (outsideTap == OutsideTap::Closes) {
         coveredButton = &AddButton(mask, ScreenValues::PANEL_MASK_COLOR, {}, Orvane::UIElementTouchType::Cancel);

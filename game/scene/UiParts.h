@@ -79,17 +79,6 @@ public:
         char32_t codePoint;
         std::optional<Orvane::UIElementTouchType> clickSound;
     };
-    // A name with a number at its end ("HintPage3"), made in place: the
-    // builders' loops name their elements without a string to build and
-    // free for each.
-    class NumberedName {
-    public:
-        NumberedName(const char* prefix, int number);
-        operator const char*() const { return text; }
-
-    private:
-        char text[32];
-    };
     // The sprite styles of the records, as constants (SpriteStyle's own
     // factories are not constant expressions).
     static constexpr Engine::SpriteStyle Rounded(float radius) { return {radius}; }
@@ -190,7 +179,7 @@ public:
     // An overlay panel's parts under parent, named after the panel's kind:
     // for "Complete", the holder "PanelComplete", the content
     // "CompletePanel" and the mask "CompleteMask".
-    static PanelParts Panel(Engine::Scene& scene, Engine::SceneObject& parent, std::string_view kind,
+    static PanelParts Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind,
                             OutsideTap outsideTap);
 
 private:
