@@ -13,7 +13,7 @@ using namespace PanelValues;
 using Engine::SpriteStyle;
 
 CardParts::CardPanel CardParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind,
-                                     float cardY, glm::vec2 cardSize)
+                                     float cardY, const glm::vec2& cardSize)
 {
     UiParts::PanelParts parts = UiParts::Panel(scene, parent, kind, UiParts::OutsideTap::Closes);
     Engine::SceneObject& card =
@@ -23,7 +23,7 @@ CardParts::CardPanel CardParts::Panel(Engine::Scene& scene, Engine::SceneObject&
 }
 
 Engine::SceneObject& CardParts::Card(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size)
+                                     const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size)
 {
     UiParts::Shadow(scene, parent, anchor, position, size, ScreenValues::CARD_CORNER_RADIUS);
     Engine::SceneObject& card = UiParts::Element(scene, parent, name, anchor, position, size);
@@ -32,7 +32,7 @@ Engine::SceneObject& CardParts::Card(Engine::Scene& scene, Engine::SceneObject& 
     return card;
 }
 
-Engine::Button& CardParts::CloseButton(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
+Engine::Button& CardParts::CloseButton(Engine::Scene& scene, Engine::SceneObject& card, const glm::vec2& cardSize,
                                        const char* name)
 {
     const glm::vec2 corner = cardSize * 0.5f - glm::vec2(CLOSE_BUTTON_INSET);
@@ -41,7 +41,7 @@ Engine::Button& CardParts::CloseButton(Engine::Scene& scene, Engine::SceneObject
     return *object.GetComponent<Engine::Button>();
 }
 
-Engine::Text& CardParts::Heading(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
+Engine::Text& CardParts::Heading(Engine::Scene& scene, Engine::SceneObject& card, const glm::vec2& cardSize,
                                  std::string_view text)
 {
     // Between the corner buttons, level with them.
@@ -53,8 +53,9 @@ Engine::Text& CardParts::Heading(Engine::Scene& scene, Engine::SceneObject& card
 }
 
 Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject& card, const char* name,
-                                      glm::vec2 position, glm::vec2 size, std::string_view text, char32_t icon,
-                                      bool accent, std::optional<Orvane::UIElementTouchType> clickSound)
+                                      const glm::vec2& position, const glm::vec2& size, std::string_view text,
+                                      char32_t icon, bool accent,
+                                      std::optional<Orvane::UIElementTouchType> clickSound)
 {
     using namespace ScreenValues;
     Engine::SceneObject& object = UiParts::Element(scene, card, name, UiParts::CENTER, position, size);
@@ -80,8 +81,8 @@ Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject&
 }
 
 Engine::Text& CardParts::Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                   glm::vec2 position, glm::vec2 size, std::string_view text, float fontSize,
-                                   glm::vec4 color)
+                                   const glm::vec2& position, const glm::vec2& size, std::string_view text,
+                                   float fontSize, const glm::vec4& color)
 {
     Engine::Text& label =
         UiParts::AddLabel(UiParts::Element(scene, parent, name, UiParts::CENTER, position, size), text,

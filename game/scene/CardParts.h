@@ -39,19 +39,19 @@ public:
     // PauseMask, PauseCard, PauseCloseButton) on parent, the card centred
     // cardY above the screen's middle.
     static CardPanel Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind, float cardY,
-                           glm::vec2 cardSize);
+                           const glm::vec2& cardSize);
 
     // A card (CARD_COLOR, rounded, with a soft shadow beneath) centred at
     // position from the anchor point of parent. It takes the touches on it,
     // so a tap on the card never reaches a panel's covered button.
     static Engine::SceneObject& Card(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+                                     const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size);
 
     // A round button with the close icon in the card's top right corner.
-    static Engine::Button& CloseButton(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
+    static Engine::Button& CloseButton(Engine::Scene& scene, Engine::SceneObject& card, const glm::vec2& cardSize,
                                        const char* name);
     // The card's heading, centred at its top.
-    static Engine::Text& Heading(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
+    static Engine::Text& Heading(Engine::Scene& scene, Engine::SceneObject& card, const glm::vec2& cardSize,
                                  std::string_view text);
 
     // A wide pill button with an icon and a label, centred at position in
@@ -68,14 +68,15 @@ public:
     };
     static Engine::Button& WideButton(Engine::Scene& scene, Engine::SceneObject& card, const WideButtonPart& part);
     static Engine::Button& WideButton(Engine::Scene& scene, Engine::SceneObject& card, const char* name,
-                                      glm::vec2 position, glm::vec2 size, std::string_view text, char32_t icon,
-                                      bool accent, std::optional<Orvane::UIElementTouchType> clickSound);
+                                      const glm::vec2& position, const glm::vec2& size, std::string_view text,
+                                      char32_t icon, bool accent,
+                                      std::optional<Orvane::UIElementTouchType> clickSound);
 
     // Text wrapped to the given width, from its top left corner, centred at
     // position in parent.
     static Engine::Text& Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                   glm::vec2 position, glm::vec2 size, std::string_view text, float fontSize,
-                                   glm::vec4 color);
+                                   const glm::vec2& position, const glm::vec2& size, std::string_view text,
+                                   float fontSize, const glm::vec4& color);
 };
 
 } // namespace Glimmet

@@ -27,7 +27,8 @@ constexpr glm::vec2 CENTER = UiParts::CENTER;
 constexpr UiParts::IconPart PIN{{"Pin", CENTER, {ICON_X, 14.0f}, glm::vec2(52.0f)}, ICON_PIN,
                                 ScreenValues::ACCENT_COLOR};
 constexpr UiParts::Place STEP{"Step", CENTER, {ICON_X, -34.0f}, {HEIGHT, 36.0f}};
-constexpr UiParts::Place MOVES{"Moves", CENTER, {(TEXT_LEFT + TEXT_RIGHT) * 0.5f, 0.0f}, {TEXT_RIGHT - TEXT_LEFT, HEIGHT}};
+constexpr UiParts::Place MOVES{
+    "Moves", CENTER, {(TEXT_LEFT + TEXT_RIGHT) * 0.5f, 0.0f}, {TEXT_RIGHT - TEXT_LEFT, HEIGHT}};
 constexpr UiParts::RoundIconButtonPart CLOSE{"HintBarCloseButton", CENTER, {CLOSE_X, 0.0f}, ICON_CLOSE,
                                              Orvane::UIElementTouchType::Cancel};
 

@@ -25,7 +25,7 @@ Engine::SceneObject& UiParts::CanvasRoot(Engine::Scene& scene, const char* name)
 }
 
 Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size)
+                                      const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size)
 {
     return Element(scene, parent, Place{name, anchor, position, size});
 }
@@ -74,7 +74,7 @@ Engine::SceneObject& UiParts::ScreenCover(Engine::Scene& scene, Engine::SceneObj
     return object;
 }
 
-Engine::Image& UiParts::AddImage(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
+Engine::Image& UiParts::AddImage(Engine::SceneObject& object, const glm::vec4& color, const Engine::SpriteStyle& style,
                                  bool raycastTarget)
 {
     auto& image = object.AddComponent<Engine::Image>();
@@ -84,8 +84,8 @@ Engine::Image& UiParts::AddImage(Engine::SceneObject& object, glm::vec4 color, c
     return image;
 }
 
-Engine::Text& UiParts::AddLabel(Engine::SceneObject& object, std::string_view text, float fontSize, glm::vec4 color,
-                                Engine::TextAlignment alignment)
+Engine::Text& UiParts::AddLabel(Engine::SceneObject& object, std::string_view text, float fontSize,
+                                const glm::vec4& color, Engine::TextAlignment alignment)
 {
     auto& label = object.AddComponent<Engine::Text>();
     label.SetText(std::string(text));
@@ -97,7 +97,7 @@ Engine::Text& UiParts::AddLabel(Engine::SceneObject& object, std::string_view te
     return label;
 }
 
-Engine::Icon& UiParts::AddIcon(Engine::SceneObject& object, char32_t codePoint, glm::vec4 color)
+Engine::Icon& UiParts::AddIcon(Engine::SceneObject& object, char32_t codePoint, const glm::vec4& color)
 {
     auto& icon = object.AddComponent<Engine::Icon>();
     icon.SetCodePoint(codePoint);
@@ -106,8 +106,8 @@ Engine::Icon& UiParts::AddIcon(Engine::SceneObject& object, char32_t codePoint, 
     return icon;
 }
 
-Engine::Image& UiParts::Shadow(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
-                               glm::vec2 position, glm::vec2 size, float cornerRadius)
+Engine::Image& UiParts::Shadow(Engine::Scene& scene, Engine::SceneObject& parent, const glm::vec2& anchor,
+                               const glm::vec2& position, const glm::vec2& size, float cornerRadius)
 {
     using ScreenValues::SHADOW_BLUR;
     // Grown by half the blur on each side: half dark at the shape's edge.
@@ -117,7 +117,8 @@ Engine::Image& UiParts::Shadow(Engine::Scene& scene, Engine::SceneObject& parent
                     Engine::SpriteStyle::Shadow(cornerRadius + SHADOW_BLUR * 0.5f, SHADOW_BLUR), false);
 }
 
-Engine::Button& UiParts::AddButton(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
+Engine::Button& UiParts::AddButton(Engine::SceneObject& object, const glm::vec4& color,
+                                   const Engine::SpriteStyle& style,
                                    std::optional<Orvane::UIElementTouchType> clickSound)
 {
     AddImage(object, color, style, true);
@@ -134,7 +135,7 @@ void UiParts::AnswerBack(Engine::Button& button, int updateOrder)
 }
 
 Engine::SceneObject& UiParts::RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                          glm::vec2 anchor, glm::vec2 position,
+                                          const glm::vec2& anchor, const glm::vec2& position,
                                           std::optional<Orvane::UIElementTouchType> clickSound)
 {
     Engine::SceneObject& object =
@@ -144,7 +145,7 @@ Engine::SceneObject& UiParts::RoundButton(Engine::Scene& scene, Engine::SceneObj
 }
 
 Engine::Icon& UiParts::CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, const char* name,
-                                    char32_t codePoint, glm::vec4 color)
+                                    char32_t codePoint, const glm::vec4& color)
 {
     Engine::SceneObject& object = Element(scene, button, name, CENTER, {0.0f, 0.0f},
                                           glm::vec2(ScreenValues::ROUND_BUTTON_ICON_SIZE));
@@ -152,7 +153,7 @@ Engine::Icon& UiParts::CenteredIcon(Engine::Scene& scene, Engine::SceneObject& b
 }
 
 Engine::SceneObject& UiParts::RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                              glm::vec2 anchor, glm::vec2 position, char32_t codePoint,
+                                              const glm::vec2& anchor, const glm::vec2& position, char32_t codePoint,
                                               std::optional<Orvane::UIElementTouchType> clickSound)
 {
     Engine::SceneObject& object = RoundButton(scene, parent, name, anchor, position, clickSound);
@@ -168,8 +169,8 @@ Engine::Button& UiParts::RoundIconButton(Engine::Scene& scene, Engine::SceneObje
     return *object.GetComponent<Engine::Button>();
 }
 
-SoundToggleButton& UiParts::SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
-                                        glm::vec2 position, std::optional<Orvane::UIElementTouchType> clickSound)
+SoundToggleButton& UiParts::SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, const glm::vec2& anchor,
+                                        const glm::vec2& position, std::optional<Orvane::UIElementTouchType> clickSound)
 {
     using namespace ScreenValues;
     Engine::SceneObject& object = RoundButton(scene, parent, "SoundToggle", anchor, position, clickSound);

@@ -91,7 +91,7 @@ public:
 
     // A child of parent whose centre sits at position from the anchor point.
     static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+                                        const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size);
     static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, const Place& place);
     static Engine::Image& ImageElement(Engine::Scene& scene, Engine::SceneObject& parent, const ImagePart& part);
     static Engine::Text& LabelElement(Engine::Scene& scene, Engine::SceneObject& parent, const LabelPart& part);
@@ -104,39 +104,40 @@ public:
     // lies off the screen.
     static Engine::SceneObject& ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, const char* name);
 
-    static Engine::Image& AddImage(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
-                                   bool raycastTarget);
+    static Engine::Image& AddImage(Engine::SceneObject& object, const glm::vec4& color,
+                                   const Engine::SpriteStyle& style, bool raycastTarget);
     static Engine::Text& AddLabel(Engine::SceneObject& object, std::string_view text, float fontSize,
-                                  glm::vec4 color,
+                                  const glm::vec4& color,
                                   Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter);
-    static Engine::Icon& AddIcon(Engine::SceneObject& object, char32_t codePoint, glm::vec4 color);
+    static Engine::Icon& AddIcon(Engine::SceneObject& object, char32_t codePoint, const glm::vec4& color);
 
     // A soft shadow for a shape of that size and corner radius at that
     // place, made a little larger and lower; built before the shape, so it
     // draws beneath it.
-    static Engine::Image& Shadow(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
-                                 glm::vec2 position, glm::vec2 size, float cornerRadius);
+    static Engine::Image& Shadow(Engine::Scene& scene, Engine::SceneObject& parent, const glm::vec2& anchor,
+                                 const glm::vec2& position, const glm::vec2& size, float cornerRadius);
 
     // A button: a shape that takes touches, carrying the Button (so the
     // renderer darkens it while pressed). Given a touch type, it also
     // carries a ButtonClickSound of that type, so each click requests the
     // UI sound; leave it out where the button's own component requests one.
-    static Engine::Button& AddButton(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
+    static Engine::Button& AddButton(Engine::SceneObject& object, const glm::vec4& color,
+                                     const Engine::SpriteStyle& style,
                                      std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
     // Makes the back request press this button while it is shown, in that
     // update order (UpdateOrder's BACK_ values: the topmost first).
     static void AnswerBack(Engine::Button& button, int updateOrder);
     // A round button with an icon in the middle; returns its object.
     static Engine::SceneObject& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                                glm::vec2 anchor, glm::vec2 position, char32_t codePoint,
+                                                const glm::vec2& anchor, const glm::vec2& position, char32_t codePoint,
                                                 std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
     static Engine::Button& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent,
                                            const RoundIconButtonPart& part);
     // The sound toggle, a round button named "SoundToggle" carrying
     // SoundToggleButton with its icons SoundOn and SoundOff; the title
     // screen and the pause panel each have one.
-    static SoundToggleButton& SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
-                                          glm::vec2 position,
+    static SoundToggleButton& SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, const glm::vec2& anchor,
+                                          const glm::vec2& position,
                                           std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
 
     // What a tap on a panel's mask, beside the panel, does.
@@ -185,10 +186,10 @@ public:
 private:
     // A round chip-coloured button without its icon.
     static Engine::SceneObject& RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
-                                            glm::vec2 anchor, glm::vec2 position,
+                                            const glm::vec2& anchor, const glm::vec2& position,
                                             std::optional<Orvane::UIElementTouchType> clickSound);
     static Engine::Icon& CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, const char* name,
-                                      char32_t codePoint, glm::vec4 color);
+                                      char32_t codePoint, const glm::vec4& color);
 };
 
 } // namespace Glimmet
