@@ -51,7 +51,7 @@ constexpr UiParts::RoundIconButtonPart NEXT_BUTTON{
     "NextButton", CENTER, {PAGER_BUTTON_X, PAGER_Y}, ICON_NEXT, UIElementTouchType::Ok};
 // A page button's label, left-aligned inside its padding.
 constexpr UiParts::Place PAGE_BUTTON_LABEL{
-    "Label", CENTER, {0.0f, 0.0f}, {PAGE_BUTTON_SIZE.x - CARD_PADDING, PAGE_BUTTON_SIZE.y}};
+    "Label", CENTER, {0.0f, 0.0f}, {PAGE_BUTTON_SIZE.x - PanelValues::CARD_PADDING, PAGE_BUTTON_SIZE.y}};
 constexpr CardParts::WideButtonPart PIN_BUTTON{
     "PinButton", {0.0f, PIN_BUTTON_Y}, PIN_BUTTON_SIZE, PIN_TEXT, ICON_PIN, true, UIElementTouchType::Ok};
 constexpr UiParts::Place STEP_LINES{

@@ -93,6 +93,8 @@ public:
     static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
                                         const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size);
     static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, const Place& place);
+    // The element of a record with its image, label or icon; each returns
+    // that component (its object is the element).
     static Engine::Image& ImageElement(Engine::Scene& scene, Engine::SceneObject& parent, const ImagePart& part);
     static Engine::Text& LabelElement(Engine::Scene& scene, Engine::SceneObject& parent, const LabelPart& part);
     static Engine::Icon& IconElement(Engine::Scene& scene, Engine::SceneObject& parent, const IconPart& part);
@@ -131,6 +133,7 @@ public:
     static Engine::SceneObject& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
                                                 const glm::vec2& anchor, const glm::vec2& position, char32_t codePoint,
                                                 std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
+    // The same from a record; returns its Button.
     static Engine::Button& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent,
                                            const RoundIconButtonPart& part);
     // The sound toggle, a round button named "SoundToggle" carrying
