@@ -2,6 +2,7 @@
 
 #include "game/audio/SoundSynth.h"
 #include "game/scene/AudioValues.h"
+#include "game/scene/NamedObject.h"
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
@@ -16,7 +17,7 @@ namespace {
 template <class Player>
 Player& AddPlayer(Engine::Scene& scene, const char* name, float volume)
 {
-    Engine::SceneObject& object = scene.CreateObject(name);
+    Engine::SceneObject& object = NamedObject(scene, name);
     object.AddComponent<Engine::AudioSource>().SetVolume(volume);
     return object.AddComponent<Player>();
 }

@@ -7,6 +7,7 @@
 #include "game/cube/play/ShowFaceNumber.h"
 #include "game/meshes/SymbolMeshes.h"
 #include "game/scene/CubeValues.h"
+#include "game/scene/NamedObject.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
@@ -67,14 +68,14 @@ Engine::SceneObject& BlockBuilder::Build(Engine::SceneObject& blockRoot, int x, 
     const float stickerDistance = (BODY_SIZE * 0.5f + STICKER_LIFT) * blockSpace;
     for (Face face : FaceFrames::FACES) {
         const auto index = static_cast<std::size_t>(face);
-        Engine::SceneObject& sticker = scene.CreateObject(std::string("Sticker") + FaceFrames::Name(face), &block);
+        Engine::SceneObject& sticker = NamedObject(scene, ComposedName("Sticker", FaceFrames::Name(face)), &block);
         sticker.GetTransform().SetLocalPosition(FaceFrames::Normal(face) * stickerDistance);
         sticker.GetTransform().SetLocalRotation(FaceFrames::Rotation(face));
         sticker.AddComponent<Engine::MeshRenderer>(stickerMesh, StickerMaterial(index));
         sticker.SetActive(FaceFrames::IsOnFace(face, x, y, z, cubeSize));
         cubeBlock.faces[index] = &sticker;
 
-        Engine::SceneObject& symbol = scene.CreateObject("FaceNumber", &sticker);
+        Engine::SceneObject& symbol = NamedObject(scene, "FaceNumber", &sticker);
         symbol.SetTag(ShowFaceNumber::FACE_NUMBER_TAG);
         // The sticker faces its local -Z, so the symbol sits on that side.
         symbol.GetTransform().SetLocalPosition({0.0f, 0.0f, -SYMBOL_LIFT * blockSpace});

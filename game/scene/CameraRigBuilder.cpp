@@ -1,6 +1,7 @@
 #include "game/scene/CameraRigBuilder.h"
 
 #include "game/scene/CameraValues.h"
+#include "game/scene/NamedObject.h"
 
 #include <cstddef>
 
@@ -9,12 +10,12 @@ namespace Glimmet {
 CameraRigBuilder::Rig CameraRigBuilder::Build(Engine::Scene& scene, CubeType selected)
 {
     using namespace CameraValues;
-    Engine::SceneObject& yaw = scene.CreateObject("CameraRig");
+    Engine::SceneObject& yaw = NamedObject(scene, "CameraRig");
     yaw.GetTransform().SetLocalEulerAngles({0.0f, RIG_HOME_YAW, 0.0f});
-    Engine::SceneObject& pitch = scene.CreateObject("CameraPitch", &yaw);
+    Engine::SceneObject& pitch = NamedObject(scene, "CameraPitch", &yaw);
     pitch.GetTransform().SetLocalEulerAngles({RIG_HOME_PITCH, 0.0f, 0.0f});
 
-    Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera", &pitch);
+    Engine::SceneObject& cameraObject = NamedObject(scene, "Main Camera", &pitch);
     cameraObject.SetTag(Engine::Camera::MainCameraTag);
     const float distance = CAMERA_DISTANCE.at(static_cast<std::size_t>(selected));
     cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -distance});

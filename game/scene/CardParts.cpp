@@ -1,5 +1,6 @@
 #include "game/scene/CardParts.h"
 
+#include "game/scene/NamedObject.h"
 #include "game/scene/PanelValues.h"
 #include "game/scene/ScreenValues.h"
 #include "game/scene/UiParts.h"
@@ -11,37 +12,37 @@ namespace Glimmet {
 using namespace PanelValues;
 using Engine::SpriteStyle;
 
-CardParts::CardPanel CardParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, const std::string& kind,
-                                     float cardY, glm::vec2 cardSize)
+CardParts::CardPanel CardParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind,
+                                     float cardY, const glm::vec2& cardSize)
 {
     UiParts::PanelParts parts = UiParts::Panel(scene, parent, kind, UiParts::OutsideTap::Closes);
     Engine::SceneObject& card =
-        Card(scene, parts.content, kind + "Card", UiParts::CENTER, {0.0f, cardY}, cardSize);
-    Engine::Button& close = CloseButton(scene, card, cardSize, kind + "CloseButton");
+        Card(scene, parts.content, ComposedName(kind, "Card"), UiParts::CENTER, {0.0f, cardY}, cardSize);
+    Engine::Button& close = CloseButton(scene, card, cardSize, ComposedName(kind, "CloseButton"));
     return {parts, card, close, cardSize * 0.5f - glm::vec2(CLOSE_BUTTON_INSET)};
 }
 
-Engine::SceneObject& CardParts::Card(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size)
+Engine::SceneObject& CardParts::Card(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                     const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size)
 {
     UiParts::Shadow(scene, parent, anchor, position, size, ScreenValues::CARD_CORNER_RADIUS);
-    Engine::SceneObject& card = UiParts::Element(scene, parent, std::move(name), anchor, position, size);
+    Engine::SceneObject& card = UiParts::Element(scene, parent, name, anchor, position, size);
     UiParts::AddImage(card, PanelValues::CARD_COLOR, SpriteStyle::RoundedRect(ScreenValues::CARD_CORNER_RADIUS),
                       true);
     return card;
 }
 
-Engine::Button& CardParts::CloseButton(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
-                                       std::string name)
+Engine::Button& CardParts::CloseButton(Engine::Scene& scene, Engine::SceneObject& card, const glm::vec2& cardSize,
+                                       const char* name)
 {
     const glm::vec2 corner = cardSize * 0.5f - glm::vec2(CLOSE_BUTTON_INSET);
-    Engine::SceneObject& object = UiParts::RoundIconButton(scene, card, std::move(name), UiParts::CENTER, corner,
+    Engine::SceneObject& object = UiParts::RoundIconButton(scene, card, name, UiParts::CENTER, corner,
                                                            ICON_CLOSE, Orvane::UIElementTouchType::Cancel);
     return *object.GetComponent<Engine::Button>();
 }
 
-Engine::Text& CardParts::Heading(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
-                                 const std::string& text)
+Engine::Text& CardParts::Heading(Engine::Scene& scene, Engine::SceneObject& card, const glm::vec2& cardSize,
+                                 std::string_view text)
 {
     // Between the corner buttons, level with them.
     const float y = cardSize.y * 0.5f - CLOSE_BUTTON_INSET;
@@ -51,12 +52,13 @@ Engine::Text& CardParts::Heading(Engine::Scene& scene, Engine::SceneObject& card
         CARD_TITLE_FONT_SIZE, ScreenValues::TEXT_COLOR);
 }
 
-Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject& card, std::string name,
-                                      glm::vec2 position, glm::vec2 size, const std::string& text, char32_t icon,
-                                      bool accent, std::optional<Orvane::UIElementTouchType> clickSound)
+Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject& card, const char* name,
+                                      const glm::vec2& position, const glm::vec2& size, std::string_view text,
+                                      char32_t icon, bool accent,
+                                      std::optional<Orvane::UIElementTouchType> clickSound)
 {
     using namespace ScreenValues;
-    Engine::SceneObject& object = UiParts::Element(scene, card, std::move(name), UiParts::CENTER, position, size);
+    Engine::SceneObject& object = UiParts::Element(scene, card, name, UiParts::CENTER, position, size);
     auto& button = UiParts::AddButton(object, accent ? ACCENT_COLOR : CHIP_COLOR, SpriteStyle::Disc(), clickSound);
     const glm::vec4 ink = accent ? ON_ACCENT_COLOR : TEXT_COLOR;
     // The icon at the left, the label centred in the rest.
@@ -72,12 +74,18 @@ Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject&
     return button;
 }
 
-Engine::Text& CardParts::Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                   glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize,
-                                   glm::vec4 color)
+Engine::Button& CardParts::WideButton(Engine::Scene& scene, Engine::SceneObject& card, const WideButtonPart& part)
+{
+    return WideButton(scene, card, part.name, part.position, part.size, part.text, part.icon, part.accent,
+                      part.clickSound);
+}
+
+Engine::Text& CardParts::Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                   const glm::vec2& position, const glm::vec2& size, std::string_view text,
+                                   float fontSize, const glm::vec4& color)
 {
     Engine::Text& label =
-        UiParts::AddLabel(UiParts::Element(scene, parent, std::move(name), UiParts::CENTER, position, size), text,
+        UiParts::AddLabel(UiParts::Element(scene, parent, name, UiParts::CENTER, position, size), text,
                           fontSize, color, Engine::TextAlignment::UpperLeft);
     label.SetWrap(true);
     return label;

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Glimmet {
 
@@ -37,34 +38,45 @@ public:
     // The card panel of that kind ("Pause": PanelPause, PausePanel,
     // PauseMask, PauseCard, PauseCloseButton) on parent, the card centred
     // cardY above the screen's middle.
-    static CardPanel Panel(Engine::Scene& scene, Engine::SceneObject& parent, const std::string& kind, float cardY,
-                           glm::vec2 cardSize);
+    static CardPanel Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind, float cardY,
+                           const glm::vec2& cardSize);
 
     // A card (CARD_COLOR, rounded, with a soft shadow beneath) centred at
     // position from the anchor point of parent. It takes the touches on it,
     // so a tap on the card never reaches a panel's covered button.
-    static Engine::SceneObject& Card(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+    static Engine::SceneObject& Card(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                     const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size);
 
     // A round button with the close icon in the card's top right corner.
-    static Engine::Button& CloseButton(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
-                                       std::string name);
+    static Engine::Button& CloseButton(Engine::Scene& scene, Engine::SceneObject& card, const glm::vec2& cardSize,
+                                       const char* name);
     // The card's heading, centred at its top.
-    static Engine::Text& Heading(Engine::Scene& scene, Engine::SceneObject& card, glm::vec2 cardSize,
-                                 const std::string& text);
+    static Engine::Text& Heading(Engine::Scene& scene, Engine::SceneObject& card, const glm::vec2& cardSize,
+                                 std::string_view text);
 
     // A wide pill button with an icon and a label, centred at position in
     // the card: the accent colour for the way forward, the chip colour for
     // the others. The label object is "Label".
-    static Engine::Button& WideButton(Engine::Scene& scene, Engine::SceneObject& card, std::string name,
-                                      glm::vec2 position, glm::vec2 size, const std::string& text, char32_t icon,
-                                      bool accent, std::optional<Orvane::UIElementTouchType> clickSound);
+    struct WideButtonPart {
+        const char* name;
+        glm::vec2 position;
+        glm::vec2 size;
+        const char* text;
+        char32_t icon;
+        bool accent;
+        std::optional<Orvane::UIElementTouchType> clickSound;
+    };
+    static Engine::Button& WideButton(Engine::Scene& scene, Engine::SceneObject& card, const WideButtonPart& part);
+    static Engine::Button& WideButton(Engine::Scene& scene, Engine::SceneObject& card, const char* name,
+                                      const glm::vec2& position, const glm::vec2& size, std::string_view text,
+                                      char32_t icon, bool accent,
+                                      std::optional<Orvane::UIElementTouchType> clickSound);
 
     // Text wrapped to the given width, from its top left corner, centred at
     // position in parent.
-    static Engine::Text& Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                   glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize,
-                                   glm::vec4 color);
+    static Engine::Text& Paragraph(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                   const glm::vec2& position, const glm::vec2& size, std::string_view text,
+                                   float fontSize, const glm::vec4& color);
 };
 
 } // namespace Glimmet

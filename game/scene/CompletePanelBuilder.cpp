@@ -8,7 +8,36 @@
 namespace Glimmet {
 
 using namespace ScreenValues;
-using Engine::SpriteStyle;
+
+namespace {
+
+constexpr glm::vec2 CENTER = UiParts::CENTER;
+
+// The result card: the trophy badge at its left, the texts centred in the
+// rest.
+constexpr UiParts::ImagePart RESULT_CARD{{"ResultCard", UiParts::TOP, {0.0f, RESULT_CARD_Y}, RESULT_CARD_SIZE},
+                                         CARD_COLOR,
+                                         UiParts::Rounded(CARD_CORNER_RADIUS)};
+constexpr float BADGE_X = -RESULT_CARD_SIZE.x * 0.5f + CARD_PADDING + TROPHY_BADGE_SIZE * 0.5f;
+constexpr UiParts::ImagePart TROPHY_BADGE{
+    {"TrophyBadge", CENTER, {BADGE_X, 0.0f}, glm::vec2(TROPHY_BADGE_SIZE)}, TROPHY_BADGE_COLOR, UiParts::DISC};
+constexpr UiParts::IconPart TROPHY{{"Trophy", CENTER, {0.0f, 0.0f}, glm::vec2(TROPHY_SIZE)}, ICON_TROPHY, ACCENT_COLOR};
+constexpr float TEXT_LEFT = BADGE_X + TROPHY_BADGE_SIZE * 0.5f;
+constexpr float TEXT_WIDTH = RESULT_CARD_SIZE.x * 0.5f - CARD_PADDING * 0.5f - TEXT_LEFT;
+constexpr float TEXT_X = TEXT_LEFT + TEXT_WIDTH * 0.5f;
+constexpr UiParts::LabelPart CLEAR_TIME{{"ResultClearTime", CENTER, {TEXT_X, CLEAR_TIME_Y}, {TEXT_WIDTH, 120.0f}},
+                                        "00:00:00",
+                                        CLEAR_TIME_FONT_SIZE,
+                                        TEXT_COLOR};
+constexpr UiParts::LabelPart COUNTS{
+    {"ResultCounts", CENTER, {TEXT_X, COUNTS_Y}, {TEXT_WIDTH, 64.0f}}, "", COUNTS_FONT_SIZE, MUTED_TEXT_COLOR};
+constexpr UiParts::LabelPart HEADING{{"Congratulations", UiParts::TOP, {0.0f, HEADING_Y}, HEADING_SIZE},
+                                     CONGRATULATIONS_TEXT,
+                                     HEADING_FONT_SIZE,
+                                     TEXT_COLOR};
+constexpr UiParts::Place OK_BUTTON{"OkButton", UiParts::BOTTOM, {0.0f, OK_BUTTON_Y}, OK_BUTTON_SIZE};
+
+} // namespace
 
 PanelComplete& CompletePanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects& built)
 {
@@ -17,34 +46,17 @@ PanelComplete& CompletePanelBuilder::Build(Engine::Scene& scene, const GameScene
     Engine::SceneObject& content = parts.content;
 
     UiParts::Shadow(scene, content, UiParts::TOP, {0.0f, RESULT_CARD_Y}, RESULT_CARD_SIZE, CARD_CORNER_RADIUS);
-    Engine::SceneObject& card =
-        UiParts::Element(scene, content, "ResultCard", UiParts::TOP, {0.0f, RESULT_CARD_Y}, RESULT_CARD_SIZE);
-    UiParts::AddImage(card, CARD_COLOR, SpriteStyle::RoundedRect(CARD_CORNER_RADIUS), false);
-    // The trophy badge at the left, the texts centred in the rest.
-    const float badgeX = -RESULT_CARD_SIZE.x * 0.5f + CARD_PADDING + TROPHY_BADGE_SIZE * 0.5f;
-    Engine::SceneObject& badge =
-        UiParts::Element(scene, card, "TrophyBadge", UiParts::CENTER, {badgeX, 0.0f}, glm::vec2(TROPHY_BADGE_SIZE));
-    UiParts::AddImage(badge, TROPHY_BADGE_COLOR, SpriteStyle::Disc(), false);
-    UiParts::AddIcon(UiParts::Element(scene, badge, "Trophy", UiParts::CENTER, {0.0f, 0.0f}, glm::vec2(TROPHY_SIZE)),
-                     ICON_TROPHY, ACCENT_COLOR);
-    const float textLeft = badgeX + TROPHY_BADGE_SIZE * 0.5f;
-    const float textWidth = RESULT_CARD_SIZE.x * 0.5f - CARD_PADDING * 0.5f - textLeft;
-    const float textX = textLeft + textWidth * 0.5f;
-    auto& clearTime = UiParts::AddLabel(UiParts::Element(scene, card, "ResultClearTime", UiParts::CENTER,
-                                                         {textX, CLEAR_TIME_Y}, {textWidth, 120.0f}),
-                                        "00:00:00", CLEAR_TIME_FONT_SIZE, TEXT_COLOR);
-    auto& counts = UiParts::AddLabel(UiParts::Element(scene, card, "ResultCounts", UiParts::CENTER,
-                                                      {textX, COUNTS_Y}, {textWidth, 64.0f}),
-                                     "", COUNTS_FONT_SIZE, MUTED_TEXT_COLOR);
+    Engine::SceneObject& card = UiParts::ImageElement(scene, content, RESULT_CARD).GetSceneObject();
+    Engine::SceneObject& badge = UiParts::ImageElement(scene, card, TROPHY_BADGE).GetSceneObject();
+    UiParts::IconElement(scene, badge, TROPHY);
+    auto& clearTime = UiParts::LabelElement(scene, card, CLEAR_TIME);
+    auto& counts = UiParts::LabelElement(scene, card, COUNTS);
 
     // After the card, so its spring passes over it.
-    Engine::SceneObject& headingObject =
-        UiParts::Element(scene, content, "Congratulations", UiParts::TOP, {0.0f, HEADING_Y}, HEADING_SIZE);
-    auto& heading = UiParts::AddLabel(headingObject, CONGRATULATIONS_TEXT, HEADING_FONT_SIZE, TEXT_COLOR);
+    auto& heading = UiParts::LabelElement(scene, content, HEADING);
 
-    Engine::SceneObject& okObject =
-        UiParts::Element(scene, content, "OkButton", UiParts::BOTTOM, {0.0f, OK_BUTTON_Y}, OK_BUTTON_SIZE);
-    auto& ok = UiParts::AddButton(okObject, ACCENT_COLOR, SpriteStyle::Disc(), Orvane::UIElementTouchType::Ok);
+    Engine::SceneObject& okObject = UiParts::Element(scene, content, OK_BUTTON);
+    auto& ok = UiParts::AddButton(okObject, ACCENT_COLOR, UiParts::DISC, Orvane::UIElementTouchType::Ok);
     UiParts::AddLabel(UiParts::Stretched(scene, okObject, "Label"), OK_TEXT, OK_FONT_SIZE, ON_ACCENT_COLOR);
 
     UiParts::AnswerBack(ok, UpdateOrder::BACK_COMPLETE_PANEL);

@@ -4,6 +4,7 @@
 #include "game/scene/BlockBuilder.h"
 #include "game/scene/CubeValues.h"
 #include "game/scene/FaceColliderBuilder.h"
+#include "game/scene/NamedObject.h"
 
 #include <array>
 #include <cstddef>
@@ -21,11 +22,11 @@ CubeBuilder::Built CubeBuilder::Build(Engine::Scene& scene, Engine::SceneObject&
     const int cubeSize = CubeValues::CUBE_SIZES.at(static_cast<std::size_t>(type));
     const float blockSpace = CubeValues::BlockSpace(cubeSize);
 
-    Engine::SceneObject& object = scene.CreateObject(ObjectName(type), &cubeRoot);
+    Engine::SceneObject& object = NamedObject(scene, ObjectName(type), &cubeRoot);
     Cube& cube = object.AddComponent<Cube>(cubeSize, blockSpace);
     auto& blocks = object.AddComponent<CubeBlocks>();
 
-    Engine::SceneObject& blockRoot = scene.CreateObject("BlockRoot", &object);
+    Engine::SceneObject& blockRoot = NamedObject(scene, "BlockRoot", &object);
     const BlockBuilder blockBuilder(scene, cubeSize, blockSpace);
     for (int x = 0; x < cubeSize; ++x) {
         for (int y = 0; y < cubeSize; ++y) {
@@ -34,7 +35,7 @@ CubeBuilder::Built CubeBuilder::Build(Engine::Scene& scene, Engine::SceneObject&
             }
         }
     }
-    Engine::SceneObject& rotator = scene.CreateObject("Rotator", &object);
+    Engine::SceneObject& rotator = NamedObject(scene, "Rotator", &object);
     blocks.blockRoot = &blockRoot;
     blocks.rotatorObject = &rotator;
 

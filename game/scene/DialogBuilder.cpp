@@ -11,10 +11,16 @@
 namespace Glimmet {
 
 using namespace PanelValues;
-using Engine::SpriteStyle;
 using Orvane::UIElementTouchType;
 
 namespace {
+
+// The message, set as the dialog opens.
+constexpr UiParts::LabelPart MESSAGE{
+    {"Message", UiParts::CENTER, {0.0f, DIALOG_MESSAGE_Y}, {DIALOG_CARD_SIZE.x - 2.0f * CARD_PADDING, 120.0f}},
+    "",
+    DIALOG_MESSAGE_FONT_SIZE,
+    ScreenValues::TEXT_COLOR};
 
 struct DialogButton {
     Engine::Button& button;
@@ -27,7 +33,7 @@ DialogButton MakeButton(Engine::Scene& scene, Engine::SceneObject& card, const c
     using namespace ScreenValues;
     Engine::SceneObject& object =
         UiParts::Element(scene, card, name, UiParts::CENTER, {x, DIALOG_BUTTONS_Y}, DIALOG_BUTTON_SIZE);
-    auto& button = UiParts::AddButton(object, accent ? ACCENT_COLOR : CHIP_COLOR, SpriteStyle::Disc(), clickSound);
+    auto& button = UiParts::AddButton(object, accent ? ACCENT_COLOR : CHIP_COLOR, UiParts::DISC, clickSound);
     auto& label = UiParts::AddLabel(UiParts::Stretched(scene, object, "Label"), "", WIDE_BUTTON_FONT_SIZE,
                                     accent ? ON_ACCENT_COLOR : TEXT_COLOR);
     return {button, label};
@@ -43,10 +49,7 @@ Orvane::GUI::DialogWindow& DialogBuilder::Build(Engine::Scene& scene, const Game
     UiParts::AddImage(UiParts::ScreenCover(scene, dialog, "DialogMask"), DIALOG_MASK_COLOR, {}, true);
     Engine::SceneObject& card =
         CardParts::Card(scene, dialog, "DialogCard", UiParts::CENTER, {0.0f, 0.0f}, DIALOG_CARD_SIZE);
-    auto& message = UiParts::AddLabel(UiParts::Element(scene, card, "Message", UiParts::CENTER,
-                                                       {0.0f, DIALOG_MESSAGE_Y},
-                                                       {DIALOG_CARD_SIZE.x - 2.0f * CARD_PADDING, 120.0f}),
-                                      "", DIALOG_MESSAGE_FONT_SIZE, ScreenValues::TEXT_COLOR);
+    auto& message = UiParts::LabelElement(scene, card, MESSAGE);
     const float x = (DIALOG_BUTTON_SIZE.x + DIALOG_BUTTON_GAP) * 0.5f;
     const DialogButton cancel = MakeButton(scene, card, "DialogCancelButton", -x, false, UIElementTouchType::Cancel);
     const DialogButton ok = MakeButton(scene, card, "DialogOkButton", x, true, UIElementTouchType::Ok);

@@ -1,5 +1,6 @@
 #include "game/scene/DragDetectorBuilder.h"
 
+#include "game/scene/NamedObject.h"
 #include "game/scene/TouchValues.h"
 
 #include "engine/physics/BoxCollider.h"
@@ -31,11 +32,11 @@ constexpr std::array<Piece, 4> DIRECTION_PIECES = {{
 Engine::SceneObject& DragDetectorBuilder::Build(Engine::Scene& scene, Engine::SceneObject& parent, float blockSpace)
 {
     using namespace TouchValues;
-    Engine::SceneObject& detector = scene.CreateObject("DragDirectionDetector", &parent);
+    Engine::SceneObject& detector = NamedObject(scene, "DragDirectionDetector", &parent);
     detector.GetTransform().SetLocalScale(glm::vec3(blockSpace));
 
     // In front: toward local -Z, the outside of the face.
-    Engine::SceneObject& center = scene.CreateObject(CENTER_NAME, &detector);
+    Engine::SceneObject& center = NamedObject(scene, CENTER_NAME, &detector);
     center.AddComponent<Engine::BoxCollider>(glm::vec3(0.0f, 0.0f, -DETECTOR_DEPTH * 0.5f),
                                              glm::vec3(2.0f * DETECTOR_CENTER_HALF_SIZE,
                                                        2.0f * DETECTOR_CENTER_HALF_SIZE, DETECTOR_DEPTH));
@@ -47,7 +48,7 @@ Engine::SceneObject& DragDetectorBuilder::Build(Engine::Scene& scene, Engine::Sc
     const float side = halfReach * std::sqrt(2.0f);
     const glm::quat diagonal = glm::angleAxis(glm::quarter_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f));
     for (const Piece& piece : DIRECTION_PIECES) {
-        Engine::SceneObject& object = scene.CreateObject(piece.name, &detector);
+        Engine::SceneObject& object = NamedObject(scene, piece.name, &detector);
         object.GetTransform().SetLocalPosition(glm::vec3(piece.direction * halfReach, DETECTOR_DEPTH * 0.5f));
         object.GetTransform().SetLocalRotation(diagonal);
         object.AddComponent<Engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(side, side, DETECTOR_DEPTH));

@@ -2,6 +2,7 @@
 
 #include "game/cube/model/FaceFrames.h"
 #include "game/scene/CubeValues.h"
+#include "game/scene/NamedObject.h"
 
 #include "engine/physics/BoxCollider.h"
 
@@ -19,7 +20,7 @@ std::string FaceColliderBuilder::ColliderName(int face, int x, int y)
 Engine::SceneObject& FaceColliderBuilder::Build(Engine::Scene& scene, Engine::SceneObject& cube, int cubeSize,
                                                 float blockSpace)
 {
-    Engine::SceneObject& group = scene.CreateObject("FaceColliders", &cube);
+    Engine::SceneObject& group = NamedObject(scene, "FaceColliders", &cube);
     const glm::vec3 size(blockSpace, blockSpace, CubeValues::FACE_COLLIDER_DEPTH * blockSpace);
     for (Face face : FaceFrames::FACES) {
         for (int x = 0; x < cubeSize; ++x) {

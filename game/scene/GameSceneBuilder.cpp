@@ -12,6 +12,7 @@
 #include "game/scene/HelpPanelBuilder.h"
 #include "game/scene/HintBarBuilder.h"
 #include "game/scene/HintPanelBuilder.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/PausePanelBuilder.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/SceneLighting.h"
@@ -60,7 +61,7 @@ void GameSceneBuilder::BuildSettings(Engine::Scene& scene, GameSceneObjects& bui
     values.cameraDistance = CameraValues::CAMERA_DISTANCE;
     values.cameraDistanceInGame = CameraValues::CAMERA_DISTANCE_IN_GAME;
     values.longPressThreshold = TouchValues::LONG_PRESS_THRESHOLD;
-    built.dataManager = &scene.CreateObject("DataManager").AddComponent<DataManager>(values);
+    built.dataManager = &NamedObject(scene, "DataManager").AddComponent<DataManager>(values);
 }
 
 void GameSceneBuilder::BuildCamera(Engine::Scene& scene, GameSceneObjects& built) const
@@ -73,7 +74,7 @@ void GameSceneBuilder::BuildCamera(Engine::Scene& scene, GameSceneObjects& built
 
 void GameSceneBuilder::BuildCubes(Engine::Scene& scene, GameSceneObjects& built) const
 {
-    Engine::SceneObject& cubeRoot = scene.CreateObject("CubeRoot");
+    Engine::SceneObject& cubeRoot = NamedObject(scene, "CubeRoot");
     built.cubeRoot = &cubeRoot;
     for (std::size_t type = 0; type < built.cubes.size(); ++type) {
         const CubeBuilder::Built cube = CubeBuilder::Build(scene, cubeRoot, static_cast<CubeType>(type));
@@ -94,7 +95,7 @@ void GameSceneBuilder::BuildTouchWidgets(Engine::Scene& scene, GameSceneObjects&
 void GameSceneBuilder::BuildCubeHandler(Engine::Scene& scene, GameSceneObjects& built) const
 {
     Engine::SceneObject& cubeRoot = RequiredPart(built.cubeRoot, "GameSceneBuilder::BuildCubeHandler", "cubeRoot");
-    auto& handler = scene.CreateObject("CubeHandler").AddComponent<CubeHandler>();
+    auto& handler = NamedObject(scene, "CubeHandler").AddComponent<CubeHandler>();
     for (std::size_t type = 0; type < built.cubes.size(); ++type) {
         handler.cubes[type] = &RequiredPart(built.cubes[type], "GameSceneBuilder::BuildCubeHandler", "cubes");
     }
@@ -104,7 +105,7 @@ void GameSceneBuilder::BuildCubeHandler(Engine::Scene& scene, GameSceneObjects& 
 
 void GameSceneBuilder::BuildFaceSymbolSwitch(Engine::Scene& scene, GameSceneObjects& built) const
 {
-    auto& symbols = scene.CreateObject("FaceSymbols").AddComponent<ShowFaceNumber>();
+    auto& symbols = NamedObject(scene, "FaceSymbols").AddComponent<ShowFaceNumber>();
     symbols.isShowNumber = options.showFaceSymbols;
     built.showFaceNumber = &symbols;
 }

@@ -16,7 +16,65 @@
 namespace Glimmet {
 
 using namespace ScreenValues;
-using Engine::SpriteStyle;
+
+namespace {
+
+constexpr glm::vec2 CENTER = UiParts::CENTER;
+
+// The clock: the timer icon at its left, then the time, left-aligned: the
+// digits' widths vary, and a centred label would shift with every second.
+constexpr float CLOCK_ICON_X = -CLOCK_SIZE.x * 0.5f + 60.0f;
+constexpr float CLOCK_TEXT_LEFT = CLOCK_ICON_X + CLOCK_ICON_SIZE * 0.5f + 14.0f;
+constexpr float CLOCK_TEXT_WIDTH = CLOCK_SIZE.x * 0.5f - 20.0f - CLOCK_TEXT_LEFT;
+constexpr UiParts::ImagePart CLOCK{{"Clock", UiParts::TOP, CLOCK_POSITION, CLOCK_SIZE}, CHIP_COLOR, UiParts::DISC};
+constexpr UiParts::IconPart CLOCK_ICON{
+    {"Icon", CENTER, {CLOCK_ICON_X, 0.0f}, glm::vec2(CLOCK_ICON_SIZE)}, ICON_TIMER, MUTED_TEXT_COLOR};
+constexpr UiParts::Place CLOCK_LABEL{
+    "TimeCounter", CENTER, {CLOCK_TEXT_LEFT + CLOCK_TEXT_WIDTH * 0.5f, 0.0f}, {CLOCK_TEXT_WIDTH, CLOCK_SIZE.y}};
+
+// The counters: two chips side by side, each an icon at its left and the
+// label in the rest.
+constexpr float CHIP_X = (COUNTER_CHIP_SIZE.x + COUNTER_CHIP_GAP) * 0.5f;
+constexpr float CHIP_ICON_X = -COUNTER_CHIP_SIZE.x * 0.5f + COUNTER_CHIP_SIZE.y * 0.5f;
+constexpr float CHIP_TEXT_LEFT = CHIP_ICON_X + COUNTER_ICON_SIZE * 0.5f;
+constexpr float CHIP_TEXT_WIDTH = COUNTER_CHIP_SIZE.x * 0.5f - COUNTER_CHIP_SIZE.y * 0.25f - CHIP_TEXT_LEFT;
+constexpr UiParts::Place COUNTERS{"Counters", UiParts::BOTTOM, {0.0f, COUNTERS_Y},
+                                  {2.0f * COUNTER_CHIP_SIZE.x + COUNTER_CHIP_GAP, COUNTER_CHIP_SIZE.y}};
+struct CounterChip {
+    UiParts::Place chip;
+    char32_t icon;
+    const char* label;
+};
+constexpr CounterChip SHUFFLE_CHIP{
+    {"ShuffleChip", CENTER, {-CHIP_X, 0.0f}, COUNTER_CHIP_SIZE}, ICON_SHUFFLE, "ShuffleCounter"};
+constexpr CounterChip MOVE_CHIP{{"MoveChip", CENTER, {CHIP_X, 0.0f}, COUNTER_CHIP_SIZE}, ICON_MOVES, "RotationCounter"};
+
+// The round buttons in the top corners.
+constexpr UiParts::RoundIconButtonPart PAUSE_BUTTON{"PauseButton", UiParts::TOP_LEFT,
+                                                    PanelValues::PAUSE_BUTTON_POSITION, PanelValues::ICON_PAUSE,
+                                                    Orvane::UIElementTouchType::Ok};
+constexpr UiParts::RoundIconButtonPart HINT_BUTTON{"HintButton", UiParts::TOP_RIGHT,
+                                                   PanelValues::HINT_BUTTON_POSITION, PanelValues::ICON_HINT,
+                                                   Orvane::UIElementTouchType::Ok};
+constexpr UiParts::RoundIconButtonPart HELP_BUTTON{"HelpButton", UiParts::TOP_RIGHT,
+                                                   PanelValues::HELP_BUTTON_POSITION, PanelValues::ICON_HELP,
+                                                   Orvane::UIElementTouchType::Ok};
+
+Engine::Text& BuildChip(Engine::Scene& scene, Engine::SceneObject& counters, const CounterChip& chip,
+                        std::string_view text)
+{
+    Engine::SceneObject& object = UiParts::Element(scene, counters, chip.chip);
+    UiParts::AddImage(object, CHIP_COLOR, UiParts::DISC, false);
+    UiParts::AddIcon(
+        UiParts::Element(scene, object, "Icon", CENTER, {CHIP_ICON_X, 0.0f}, glm::vec2(COUNTER_ICON_SIZE)),
+        chip.icon, MUTED_TEXT_COLOR);
+    Engine::SceneObject& label = UiParts::Element(scene, object, chip.label, CENTER,
+                                                  {CHIP_TEXT_LEFT + CHIP_TEXT_WIDTH * 0.5f, 0.0f},
+                                                  {CHIP_TEXT_WIDTH, COUNTER_CHIP_SIZE.y});
+    return UiParts::AddLabel(label, text, COUNTER_FONT_SIZE, TEXT_COLOR);
+}
+
+} // namespace
 
 Engine::SceneObject& GameScreenBuilder::Build(Engine::Scene& scene, const GameSceneObjects& built)
 {
@@ -32,17 +90,9 @@ Engine::SceneObject& GameScreenBuilder::Build(Engine::Scene& scene, const GameSc
 
 void GameScreenBuilder::BuildClock(Engine::Scene& scene, Engine::SceneObject& root)
 {
-    Engine::SceneObject& chip = UiParts::Element(scene, root, "Clock", UiParts::TOP, CLOCK_POSITION, CLOCK_SIZE);
-    UiParts::AddImage(chip, CHIP_COLOR, SpriteStyle::Disc(), false);
-    const float iconX = -CLOCK_SIZE.x * 0.5f + 60.0f;
-    UiParts::AddIcon(UiParts::Element(scene, chip, "Icon", UiParts::CENTER, {iconX, 0.0f}, glm::vec2(CLOCK_ICON_SIZE)),
-                     ICON_TIMER, MUTED_TEXT_COLOR);
-    // Left-aligned after the icon: the digits' widths vary, and a centred
-    // label would shift with every second.
-    const float textLeft = iconX + CLOCK_ICON_SIZE * 0.5f + 14.0f;
-    const float textWidth = CLOCK_SIZE.x * 0.5f - 20.0f - textLeft;
-    Engine::SceneObject& label = UiParts::Element(scene, chip, "TimeCounter", UiParts::CENTER,
-                                                  {textLeft + textWidth * 0.5f, 0.0f}, {textWidth, CLOCK_SIZE.y});
+    Engine::SceneObject& chip = UiParts::ImageElement(scene, root, CLOCK).GetSceneObject();
+    UiParts::IconElement(scene, chip, CLOCK_ICON);
+    Engine::SceneObject& label = UiParts::Element(scene, chip, CLOCK_LABEL);
     auto& counter = label.AddComponent<TimeCounter>();
     counter.labelTimeCounter = &UiParts::AddLabel(label, CounterText::Clock(0.0), CLOCK_FONT_SIZE, TEXT_COLOR,
                                                   Engine::TextAlignment::MiddleLeft);
@@ -50,46 +100,21 @@ void GameScreenBuilder::BuildClock(Engine::Scene& scene, Engine::SceneObject& ro
 
 void GameScreenBuilder::BuildCounters(Engine::Scene& scene, Engine::SceneObject& root)
 {
-    const float x = (COUNTER_CHIP_SIZE.x + COUNTER_CHIP_GAP) * 0.5f;
-    Engine::SceneObject& counters =
-        UiParts::Element(scene, root, "Counters", UiParts::BOTTOM, {0.0f, COUNTERS_Y},
-                         {2.0f * COUNTER_CHIP_SIZE.x + COUNTER_CHIP_GAP, COUNTER_CHIP_SIZE.y});
-    // A chip with an icon at its left and the label in the rest.
-    const float iconX = -COUNTER_CHIP_SIZE.x * 0.5f + COUNTER_CHIP_SIZE.y * 0.5f;
-    const float textLeft = iconX + COUNTER_ICON_SIZE * 0.5f;
-    const float textWidth = COUNTER_CHIP_SIZE.x * 0.5f - COUNTER_CHIP_SIZE.y * 0.25f - textLeft;
-    const auto chip = [&](const char* chipName, const char* labelName, float at, char32_t icon,
-                          const std::string& text) -> Engine::Text& {
-        Engine::SceneObject& object =
-            UiParts::Element(scene, counters, chipName, UiParts::CENTER, {at, 0.0f}, COUNTER_CHIP_SIZE);
-        UiParts::AddImage(object, CHIP_COLOR, SpriteStyle::Disc(), false);
-        UiParts::AddIcon(UiParts::Element(scene, object, "Icon", UiParts::CENTER, {iconX, 0.0f},
-                                          glm::vec2(COUNTER_ICON_SIZE)),
-                         icon, MUTED_TEXT_COLOR);
-        Engine::SceneObject& label = UiParts::Element(scene, object, labelName, UiParts::CENTER,
-                                                      {textLeft + textWidth * 0.5f, 0.0f},
-                                                      {textWidth, COUNTER_CHIP_SIZE.y});
-        return UiParts::AddLabel(label, text, COUNTER_FONT_SIZE, TEXT_COLOR);
-    };
-    Engine::Text& shuffle = chip("ShuffleChip", "ShuffleCounter", -x, ICON_SHUFFLE, CounterText::Shuffle(0));
+    Engine::SceneObject& counters = UiParts::Element(scene, root, COUNTERS);
+    Engine::Text& shuffle = BuildChip(scene, counters, SHUFFLE_CHIP, CounterText::Shuffle(0));
     shuffle.GetSceneObject().AddComponent<ShuffleCounter>().labelShuffleCounter = &shuffle;
-    Engine::Text& moves = chip("MoveChip", "RotationCounter", x, ICON_MOVES, CounterText::Move(0));
+    Engine::Text& moves = BuildChip(scene, counters, MOVE_CHIP, CounterText::Move(0));
     moves.GetSceneObject().AddComponent<RotationCounter>().labelRotationCounter = &moves;
 }
 
 void GameScreenBuilder::BuildButtons(Engine::Scene& scene, Engine::SceneObject& root)
 {
-    using namespace PanelValues;
-    const auto ok = Orvane::UIElementTouchType::Ok;
-    Engine::SceneObject& pause =
-        UiParts::RoundIconButton(scene, root, "PauseButton", UiParts::TOP_LEFT, PAUSE_BUTTON_POSITION, ICON_PAUSE, ok);
-    pause.AddComponent<PauseButton>();
+    Engine::Button& pause = UiParts::RoundIconButton(scene, root, PAUSE_BUTTON);
+    pause.GetSceneObject().AddComponent<PauseButton>();
     // With nothing else open, the back request pauses the game.
-    UiParts::AnswerBack(*pause.GetComponent<Engine::Button>(), UpdateOrder::BACK_GAME_SCREEN);
-    UiParts::RoundIconButton(scene, root, "HintButton", UiParts::TOP_RIGHT, HINT_BUTTON_POSITION, ICON_HINT, ok)
-        .AddComponent<HintButton>();
-    UiParts::RoundIconButton(scene, root, "HelpButton", UiParts::TOP_RIGHT, HELP_BUTTON_POSITION, ICON_HELP, ok)
-        .AddComponent<HelpButton>();
+    UiParts::AnswerBack(pause, UpdateOrder::BACK_GAME_SCREEN);
+    UiParts::RoundIconButton(scene, root, HINT_BUTTON).GetSceneObject().AddComponent<HintButton>();
+    UiParts::RoundIconButton(scene, root, HELP_BUTTON).GetSceneObject().AddComponent<HelpButton>();
 }
 
 } // namespace Glimmet

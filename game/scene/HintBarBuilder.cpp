@@ -1,6 +1,7 @@
 #include "game/scene/HintBarBuilder.h"
 
 #include "game/hints/HintBook.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/PanelValues.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
@@ -12,7 +13,26 @@
 namespace Glimmet {
 
 using namespace PanelValues;
-using Engine::SpriteStyle;
+
+namespace {
+
+// An entry's parts, the pin and the step's number at its left, the moves
+// in the middle, the close button at its right.
+constexpr float HEIGHT = HINT_BAR_SIZE.y;
+constexpr float ICON_X = -HINT_BAR_SIZE.x * 0.5f + HEIGHT * 0.5f;
+constexpr float CLOSE_X = HINT_BAR_SIZE.x * 0.5f - HEIGHT * 0.5f;
+constexpr float TEXT_LEFT = ICON_X + HEIGHT * 0.5f + 6.0f;
+constexpr float TEXT_RIGHT = CLOSE_X - HEIGHT * 0.5f - 6.0f;
+constexpr glm::vec2 CENTER = UiParts::CENTER;
+constexpr UiParts::IconPart PIN{{"Pin", CENTER, {ICON_X, 14.0f}, glm::vec2(52.0f)}, ICON_PIN,
+                                ScreenValues::ACCENT_COLOR};
+constexpr UiParts::Place STEP{"Step", CENTER, {ICON_X, -34.0f}, {HEIGHT, 36.0f}};
+constexpr UiParts::Place MOVES{
+    "Moves", CENTER, {(TEXT_LEFT + TEXT_RIGHT) * 0.5f, 0.0f}, {TEXT_RIGHT - TEXT_LEFT, HEIGHT}};
+constexpr UiParts::RoundIconButtonPart CLOSE{"HintBarCloseButton", CENTER, {CLOSE_X, 0.0f}, ICON_CLOSE,
+                                             Orvane::UIElementTouchType::Cancel};
+
+} // namespace
 
 HintBars& HintBarBuilder::Build(Engine::Scene& scene, const GameSceneObjects& built)
 {
@@ -22,28 +42,17 @@ HintBars& HintBarBuilder::Build(Engine::Scene& scene, const GameSceneObjects& bu
     Engine::SceneObject& bar = UiParts::Element(scene, holder, "HintBar", UiParts::TOP, HINT_BAR_START, HINT_BAR_SIZE);
     bar.GetComponent<Engine::RectTransform>()->SetPivot(UiParts::TOP);
 
-    const float height = HINT_BAR_SIZE.y;
-    const float iconX = -HINT_BAR_SIZE.x * 0.5f + height * 0.5f;
-    const float closeX = HINT_BAR_SIZE.x * 0.5f - height * 0.5f;
-    const float textLeft = iconX + height * 0.5f + 6.0f;
-    const float textRight = closeX - height * 0.5f - 6.0f;
     std::vector<Engine::Ref<Engine::SceneObject>> hints;
     int number = 1;
     for (const HintStep& step : HintBook::Steps()) {
-        Engine::SceneObject& entry = UiParts::Stretched(scene, bar, "Hint" + std::to_string(number - 1));
-        UiParts::AddImage(entry, PanelValues::CARD_COLOR, SpriteStyle::Disc(), false);
-        UiParts::AddIcon(UiParts::Element(scene, entry, "Pin", UiParts::CENTER, {iconX, 14.0f}, glm::vec2(52.0f)),
-                         ICON_PIN, ACCENT_COLOR);
-        UiParts::AddLabel(UiParts::Element(scene, entry, "Step", UiParts::CENTER, {iconX, -34.0f}, {height, 36.0f}),
-                          std::to_string(number), HINT_BAR_STEP_FONT_SIZE, MUTED_TEXT_COLOR);
-        UiParts::AddLabel(UiParts::Element(scene, entry, "Moves", UiParts::CENTER,
-                                           {(textLeft + textRight) * 0.5f, 0.0f}, {textRight - textLeft, height}),
-                          HintBook::PinnedLine(step), HINT_BAR_FONT_SIZE, TEXT_COLOR,
-                          Engine::TextAlignment::MiddleLeft);
-        Engine::SceneObject& close = UiParts::RoundIconButton(scene, entry, "HintBarCloseButton", UiParts::CENTER,
-                                                              {closeX, 0.0f}, ICON_CLOSE,
-                                                              Orvane::UIElementTouchType::Cancel);
-        close.AddComponent<HintBarCloseButton>();
+        Engine::SceneObject& entry = UiParts::Stretched(scene, bar, ComposedName("Hint", number - 1));
+        UiParts::AddImage(entry, PanelValues::CARD_COLOR, UiParts::DISC, false);
+        UiParts::IconElement(scene, entry, PIN);
+        UiParts::AddLabel(UiParts::Element(scene, entry, STEP), std::to_string(number),
+                          HINT_BAR_STEP_FONT_SIZE, MUTED_TEXT_COLOR);
+        UiParts::AddLabel(UiParts::Element(scene, entry, MOVES), HintBook::PinnedLine(step), HINT_BAR_FONT_SIZE,
+                          TEXT_COLOR, Engine::TextAlignment::MiddleLeft);
+        UiParts::RoundIconButton(scene, entry, CLOSE).GetSceneObject().AddComponent<HintBarCloseButton>();
         // Nothing pinned until the player pins a step.
         entry.SetActive(false);
         hints.emplace_back(&entry);

@@ -4,6 +4,7 @@
 #include "game/hints/HintBook.h"
 #include "game/scene/CardParts.h"
 #include "game/scene/CubeValues.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/PanelValues.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/ScreenValues.h"
@@ -19,7 +20,6 @@
 namespace Glimmet {
 
 using namespace PanelValues;
-using Engine::SpriteStyle;
 using Orvane::UIElementTouchType;
 
 namespace {
@@ -28,12 +28,34 @@ std::string Joined(std::span<const std::string_view> lines)
 {
     std::string text;
     for (std::string_view line : lines) {
-        text += (text.empty() ? "" : "\n") + std::string(line);
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += line;
     }
     return text;
 }
 
 glm::vec4 StickerColor(FaceColor color) { return CubeValues::STICKER_COLORS.at(static_cast<std::size_t>(color)); }
+
+constexpr glm::vec2 CENTER = UiParts::CENTER;
+// The home button in the card's top left corner, the pager's buttons
+// either side of its dots.
+constexpr UiParts::RoundIconButtonPart HOME_BUTTON{
+    "HomeButton", CENTER,
+    {-(HINT_CARD_SIZE.x * 0.5f - CLOSE_BUTTON_INSET), HINT_CARD_SIZE.y * 0.5f - CLOSE_BUTTON_INSET}, ICON_HOME,
+    UIElementTouchType::Ok};
+constexpr UiParts::RoundIconButtonPart PREV_BUTTON{
+    "PrevButton", CENTER, {-PAGER_BUTTON_X, PAGER_Y}, ICON_PREVIOUS, UIElementTouchType::Ok};
+constexpr UiParts::RoundIconButtonPart NEXT_BUTTON{
+    "NextButton", CENTER, {PAGER_BUTTON_X, PAGER_Y}, ICON_NEXT, UIElementTouchType::Ok};
+// A page button's label, left-aligned inside its padding.
+constexpr UiParts::Place PAGE_BUTTON_LABEL{
+    "Label", CENTER, {0.0f, 0.0f}, {PAGE_BUTTON_SIZE.x - PanelValues::CARD_PADDING, PAGE_BUTTON_SIZE.y}};
+constexpr CardParts::WideButtonPart PIN_BUTTON{
+    "PinButton", {0.0f, PIN_BUTTON_Y}, PIN_BUTTON_SIZE, PIN_TEXT, ICON_PIN, true, UIElementTouchType::Ok};
+constexpr UiParts::Place STEP_LINES{
+    "Lines", CENTER, {0.0f, STEP_LINES_TOP - STEP_LINES_SIZE.y * 0.5f}, STEP_LINES_SIZE};
 
 } // namespace
 
@@ -41,9 +63,7 @@ PanelHint& HintPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
 {
     Engine::SceneObject& gameScreen = RequiredPart(built.gameScreen, "HintPanelBuilder", "gameScreen");
     const CardParts::CardPanel hint = CardParts::Panel(scene, gameScreen, "Hint", HINT_CARD_Y, HINT_CARD_SIZE);
-    Engine::SceneObject& home = UiParts::RoundIconButton(scene, hint.card, "HomeButton", UiParts::CENTER,
-                                                         {-hint.corner.x, hint.corner.y}, ICON_HOME,
-                                                         UIElementTouchType::Ok);
+    Engine::Button& home = UiParts::RoundIconButton(scene, hint.card, HOME_BUTTON);
 
     const HintContents& contents = HintBook::Contents();
     std::vector<Engine::Ref<Engine::SceneObject>> pages;
@@ -65,22 +85,19 @@ PanelHint& HintPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
     }
 
     // The pager row: previous, a dot a page, next.
-    Engine::SceneObject& prev = UiParts::RoundIconButton(scene, hint.card, "PrevButton", UiParts::CENTER,
-                                                         {-PAGER_BUTTON_X, PAGER_Y}, ICON_PREVIOUS,
-                                                         UIElementTouchType::Ok);
-    Engine::SceneObject& next = UiParts::RoundIconButton(scene, hint.card, "NextButton", UiParts::CENTER,
-                                                         {PAGER_BUTTON_X, PAGER_Y}, ICON_NEXT, UIElementTouchType::Ok);
+    Engine::Button& prev = UiParts::RoundIconButton(scene, hint.card, PREV_BUTTON);
+    Engine::Button& next = UiParts::RoundIconButton(scene, hint.card, NEXT_BUTTON);
     const float dotStep = INDICATOR_SIZE + INDICATOR_GAP;
     const float firstDot = -0.5f * dotStep * static_cast<float>(pages.size() - 1);
     Engine::SceneObject& dots =
-        UiParts::Element(scene, hint.card, "Indicators", UiParts::CENTER, {0.0f, PAGER_Y},
+        UiParts::Element(scene, hint.card, "Indicators", CENTER, {0.0f, PAGER_Y},
                          {dotStep * static_cast<float>(pages.size()), INDICATOR_SIZE});
     std::vector<Engine::Ref<Engine::Image>> indicators;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        Engine::SceneObject& dot = UiParts::Element(scene, dots, "Indicator" + std::to_string(i), UiParts::CENTER,
-                                                    {firstDot + dotStep * static_cast<float>(i), 0.0f},
+        Engine::SceneObject& dot = UiParts::Element(scene, dots, ComposedName("Indicator", static_cast<int>(i)),
+                                                    CENTER, {firstDot + dotStep * static_cast<float>(i), 0.0f},
                                                     glm::vec2(INDICATOR_SIZE));
-        indicators.emplace_back(&UiParts::AddImage(dot, INDICATOR_UNLIT, SpriteStyle::Disc(), false));
+        indicators.emplace_back(&UiParts::AddImage(dot, INDICATOR_UNLIT, UiParts::DISC, false));
     }
     UiParts::AnswerBack(hint.close, UpdateOrder::BACK_HINT_PANEL);
 
@@ -90,11 +107,11 @@ PanelHint& HintPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
     pager.indicators = indicators;
     pager.colorLit = INDICATOR_LIT;
     pager.colorUnlit = INDICATOR_UNLIT;
-    pager.nextButton = next.GetComponent<Engine::Button>();
-    pager.prevButton = prev.GetComponent<Engine::Button>();
+    pager.nextButton = &next;
+    pager.prevButton = &prev;
     auto& panel = hint.parts.AddPanel<PanelHint>();
     panel.closeButton = &hint.close;
-    panel.homeButton = home.GetComponent<Engine::Button>();
+    panel.homeButton = &home;
     panel.pageButtons.assign(pageButtons.begin(), pageButtons.end());
     return panel;
 }
@@ -102,8 +119,8 @@ PanelHint& HintPanelBuilder::Build(Engine::Scene& scene, const GameSceneObjects&
 Engine::SceneObject& HintPanelBuilder::BuildPage(Engine::Scene& scene, Engine::SceneObject& card, int number,
                                                  std::string_view title)
 {
-    Engine::SceneObject& page = UiParts::Stretched(scene, card, "HintPage" + std::to_string(number));
-    CardParts::Heading(scene, page, HINT_CARD_SIZE, std::string(title));
+    Engine::SceneObject& page = UiParts::Stretched(scene, card, ComposedName("HintPage", number));
+    CardParts::Heading(scene, page, HINT_CARD_SIZE, title);
     // Only the selected page shows; the pager shows page 0 at every opening.
     page.SetActive(number == 0);
     return page;
@@ -117,17 +134,16 @@ std::vector<Engine::Button*> HintPanelBuilder::BuildContents(Engine::Scene& scen
                          CARD_SMALL_FONT_SIZE, MUTED_TEXT_COLOR);
     std::vector<Engine::Button*> buttons;
     // Two columns, filled row by row.
-    const auto addButton = [&](int number, const std::string& text) {
+    const auto addButton = [&](int number, std::string_view text) {
         const int index = number - 1;
         const float x = (index % 2 == 0 ? -0.5f : 0.5f) * (PAGE_BUTTON_SIZE.x + PAGE_BUTTON_GAP);
         const float y = PAGE_BUTTONS_TOP - static_cast<float>(index / 2) * (PAGE_BUTTON_SIZE.y + PAGE_BUTTON_GAP);
-        Engine::SceneObject& object = UiParts::Element(scene, page, "PageButton" + std::to_string(number),
-                                                       UiParts::CENTER, {x, y}, PAGE_BUTTON_SIZE);
-        buttons.push_back(&UiParts::AddButton(object, CHIP_COLOR, SpriteStyle::RoundedRect(BUTTON_CORNER_RADIUS),
+        Engine::SceneObject& object = UiParts::Element(scene, page, ComposedName("PageButton", number),
+                                                       CENTER, {x, y}, PAGE_BUTTON_SIZE);
+        buttons.push_back(&UiParts::AddButton(object, CHIP_COLOR, UiParts::Rounded(BUTTON_CORNER_RADIUS),
                                               UIElementTouchType::Ok));
-        UiParts::AddLabel(UiParts::Element(scene, object, "Label", UiParts::CENTER, {0.0f, 0.0f},
-                                           PAGE_BUTTON_SIZE - glm::vec2(PanelValues::CARD_PADDING, 0.0f)),
-                          text, PAGE_BUTTON_FONT_SIZE, TEXT_COLOR, Engine::TextAlignment::MiddleLeft);
+        UiParts::AddLabel(UiParts::Element(scene, object, PAGE_BUTTON_LABEL), text, PAGE_BUTTON_FONT_SIZE,
+                          TEXT_COLOR, Engine::TextAlignment::MiddleLeft);
     };
     int number = 1;
     for (const HintStep& step : HintBook::Steps()) {
@@ -135,7 +151,7 @@ std::vector<Engine::Button*> HintPanelBuilder::BuildContents(Engine::Scene& scen
         ++number;
     }
     for (const CubeNote& note : contents.otherCubes) {
-        addButton(number, std::string(note.title));
+        addButton(number, note.title);
         ++number;
     }
     return buttons;
@@ -144,11 +160,10 @@ std::vector<Engine::Button*> HintPanelBuilder::BuildContents(Engine::Scene& scen
 void HintPanelBuilder::BuildStep(Engine::Scene& scene, Engine::SceneObject& page, const HintStep& step, int idHint)
 {
     BuildDiagram(scene, page, step.diagram);
-    CardParts::Paragraph(scene, page, "Lines", {0.0f, STEP_LINES_TOP - STEP_LINES_SIZE.y * 0.5f}, STEP_LINES_SIZE,
-                         Joined(step.lines), CARD_SMALL_FONT_SIZE, ScreenValues::TEXT_COLOR);
+    CardParts::Paragraph(scene, page, STEP_LINES.name, STEP_LINES.position, STEP_LINES.size, Joined(step.lines),
+                         CARD_SMALL_FONT_SIZE, ScreenValues::TEXT_COLOR);
     BuildSequences(scene, page, step.sequences, SEQUENCES_TOP, false);
-    Engine::Button& pin = CardParts::WideButton(scene, page, "PinButton", {0.0f, PIN_BUTTON_Y}, PIN_BUTTON_SIZE,
-                                                PIN_TEXT, ICON_PIN, true, UIElementTouchType::Ok);
+    Engine::Button& pin = CardParts::WideButton(scene, page, PIN_BUTTON);
     pin.GetSceneObject().AddComponent<HintPinButton>().idHint = idHint;
 }
 
@@ -169,7 +184,7 @@ void HintPanelBuilder::BuildCubeNote(Engine::Scene& scene, Engine::SceneObject& 
 void HintPanelBuilder::BuildDiagram(Engine::Scene& scene, Engine::SceneObject& page, const FaceDiagram& diagram)
 {
     const float step = DIAGRAM_TILE_SIZE + DIAGRAM_TILE_GAP;
-    Engine::SceneObject& root = UiParts::Element(scene, page, "Diagram", UiParts::CENTER, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Engine::SceneObject& root = UiParts::Element(scene, page, "Diagram", CENTER, {0.0f, 0.0f}, {0.0f, 0.0f});
     // Where each face's grid is centred: Top above Front, the faces
     // together in the middle of the room between the heading and the lines.
     float total = -DIAGRAM_FACE_GAP;
@@ -193,16 +208,16 @@ void HintPanelBuilder::BuildDiagram(Engine::Scene& scene, Engine::SceneObject& p
         const glm::vec2 centre = centreOf(index, size);
         centres.emplace_back(face.face, centre);
         Engine::SceneObject& grid =
-            UiParts::Element(scene, root, std::string(FaceFrames::Name(face.face)), UiParts::CENTER, centre,
+            UiParts::Element(scene, root, FaceFrames::Name(face.face), CENTER, centre,
                              glm::vec2(step * static_cast<float>(size)));
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 const std::optional<FaceColor> color = face.ColorAt(x, y);
                 Engine::SceneObject& tile =
-                    UiParts::Element(scene, grid, "Tile", UiParts::CENTER, cellPoint({0.0f, 0.0f}, size, x, y),
+                    UiParts::Element(scene, grid, "Tile", CENTER, cellPoint({0.0f, 0.0f}, size, x, y),
                                      glm::vec2(DIAGRAM_TILE_SIZE));
                 UiParts::AddImage(tile, color.has_value() ? StickerColor(*color) : DIAGRAM_GREY,
-                                  SpriteStyle::RoundedRect(12.0f), false);
+                                  UiParts::Rounded(12.0f), false);
             }
         }
     }
@@ -226,7 +241,7 @@ void HintPanelBuilder::BuildDiagram(Engine::Scene& scene, Engine::SceneObject& p
         const char32_t glyph = std::fabs(travel.x) >= std::fabs(travel.y)
                                    ? (travel.x > 0.0f ? ICON_ARROW_RIGHT : ICON_ARROW_LEFT)
                                    : (travel.y > 0.0f ? ICON_ARROW_UP : ICON_ARROW_DOWN);
-        UiParts::AddIcon(UiParts::Element(scene, root, "Arrow", UiParts::CENTER, (*from + *to) * 0.5f,
+        UiParts::AddIcon(UiParts::Element(scene, root, "Arrow", CENTER, (*from + *to) * 0.5f,
                                           glm::vec2(DIAGRAM_ARROW_SIZE)),
                          glyph, DIAGRAM_ARROW_COLOR);
     }
@@ -242,18 +257,18 @@ float HintPanelBuilder::BuildSequences(Engine::Scene& scene, Engine::SceneObject
     for (const HintSequence& row : rows) {
         const float y = top - size.y * 0.5f - static_cast<float>(index) * rowStep;
         Engine::SceneObject& chip =
-            UiParts::Element(scene, page, "Sequence" + std::to_string(index), UiParts::CENTER, {0.0f, y}, size);
-        UiParts::AddImage(chip, CHIP_COLOR, SpriteStyle::RoundedRect(28.0f), false);
+            UiParts::Element(scene, page, ComposedName("Sequence", index), CENTER, {0.0f, y}, size);
+        UiParts::AddImage(chip, CHIP_COLOR, UiParts::Rounded(28.0f), false);
         const float innerWidth = size.x - 2.0f * 28.0f;
         const float useY = size.y * 0.5f - 25.0f;
-        UiParts::AddLabel(UiParts::Element(scene, chip, "Use", UiParts::CENTER, {0.0f, useY}, {innerWidth, 40.0f}),
-                          std::string(row.use), SEQUENCE_USE_FONT_SIZE, MUTED_TEXT_COLOR,
+        UiParts::AddLabel(UiParts::Element(scene, chip, "Use", CENTER, {0.0f, useY}, {innerWidth, 40.0f}),
+                          row.use, SEQUENCE_USE_FONT_SIZE, MUTED_TEXT_COLOR,
                           Engine::TextAlignment::MiddleLeft);
         const float movesHeight = size.y - 56.0f;
         Engine::Text& moves = UiParts::AddLabel(
-            UiParts::Element(scene, chip, "Moves", UiParts::CENTER, {0.0f, useY - 20.0f - movesHeight * 0.5f},
+            UiParts::Element(scene, chip, "Moves", CENTER, {0.0f, useY - 20.0f - movesHeight * 0.5f},
                              {innerWidth, movesHeight}),
-            std::string(row.moves), twoLines ? LONG_SEQUENCE_MOVES_FONT_SIZE : SEQUENCE_MOVES_FONT_SIZE, TEXT_COLOR,
+            row.moves, twoLines ? LONG_SEQUENCE_MOVES_FONT_SIZE : SEQUENCE_MOVES_FONT_SIZE, TEXT_COLOR,
             Engine::TextAlignment::MiddleLeft);
         moves.SetWrap(twoLines);
         ++index;

@@ -2,11 +2,11 @@
 
 #include "engine/core/Ref.h"
 
-#include <stdexcept>
-#include <string>
-#include <string_view>
-
 namespace Glimmet {
+
+// Throws std::logic_error naming the builder and the missing part. Out of
+// line, so each builder's checks are a test and a call.
+[[noreturn]] void ThrowMissingPart(const char* builder, const char* name);
 
 // A part that one scene builder takes from what an earlier one made. A
 // missing part (an empty reference: never built, or already gone) is an
@@ -14,11 +14,11 @@ namespace Glimmet {
 // the builder and the part instead of building a scene that silently lacks
 // something.
 template <class T>
-T& RequiredPart(const Engine::Ref<T>& part, std::string_view builder, std::string_view name)
+T& RequiredPart(const Engine::Ref<T>& part, const char* builder, const char* name)
 {
     T* target = part.Get();
     if (target == nullptr) {
-        throw std::logic_error(std::string(builder) + " needs " + std::string(name) + ", which is missing");
+        ThrowMissingPart(builder, name);
     }
     return *target;
 }

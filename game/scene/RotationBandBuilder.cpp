@@ -2,6 +2,7 @@
 
 #include "game/meshes/BandMeshes.h"
 #include "game/scene/CubeValues.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/TouchValues.h"
 
 #include "engine/render/MeshRenderer.h"
@@ -40,9 +41,9 @@ Engine::SceneObject& RotationBandBuilder::Build(Engine::Scene& scene, Engine::Sc
 {
     using namespace TouchValues;
     const float height = BAND_HEIGHT_SHARE * blockSpace;
-    Engine::SceneObject& band = scene.CreateObject("RotationBand", &parent);
+    Engine::SceneObject& band = NamedObject(scene, "RotationBand", &parent);
     band.AddComponent<Engine::MeshRenderer>(BandMeshes::Ribbon(ShapeOfTheBand(), height), Unlit(BAND_COLOR, 0));
-    Engine::SceneObject& marks = scene.CreateObject("TurnMarks", &band);
+    Engine::SceneObject& marks = NamedObject(scene, "TurnMarks", &band);
     marks.AddComponent<Engine::MeshRenderer>(BandMeshes::TurnMarks(ShapeOfTheBand(), height),
                                              Unlit(TURN_MARK_COLOR, CubeValues::STICKER_DRAW_ORDER));
     return band;

@@ -2,6 +2,7 @@
 
 #include "game/flow/SceneGame.h"
 #include "game/flow/SceneTitle.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/UpdateOrder.h"
 
@@ -19,19 +20,19 @@ Orvane::Scenes::SceneController& SceneStatesBuilder::Build(Engine::Scene& scene,
     Engine::SceneObject& gameScreen = RequiredPart(built.gameScreen, self, "gameScreen");
     const PanelComplete& panelComplete = RequiredPart(built.panelComplete, self, "panelComplete");
 
-    auto& title = scene.CreateObject("SceneTitle").AddComponent<SceneTitle>();
+    auto& title = NamedObject(scene, "SceneTitle").AddComponent<SceneTitle>();
     title.scene = &titleScreen;
     title.mask = &stateMask;
     title.soundToggleButton = &soundToggle;
     title.shuffleCountSelector = &shuffle;
     title.startButton = &start;
 
-    auto& game = scene.CreateObject("SceneGame").AddComponent<SceneGame>();
+    auto& game = NamedObject(scene, "SceneGame").AddComponent<SceneGame>();
     game.scene = &gameScreen;
     game.mask = &stateMask;
     game.buttonComplete = panelComplete.okButton;
 
-    auto& controller = scene.CreateObject("SceneController").AddComponent<Orvane::Scenes::SceneController>();
+    auto& controller = NamedObject(scene, "SceneController").AddComponent<Orvane::Scenes::SceneController>();
     controller.debugLog = debugLog;
     controller.SetExecutionOrder(UpdateOrder::SCENE_CONTROLLER);
     controller.titleState = [] { return static_cast<Orvane::Scenes::ISceneState*>(SceneTitle::Instance()); };

@@ -4,6 +4,7 @@
 #include "game/input/FaceColliders.h"
 #include "game/input/RotationGuide.h"
 #include "game/scene/DragDetectorBuilder.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/RequiredPart.h"
 #include "game/scene/RotationBandBuilder.h"
 #include "game/scene/TouchCanvasBuilder.h"
@@ -19,7 +20,7 @@ constexpr const char* BUILDER = "TouchControlsBuilder";
 
 RotateController& TouchControlsBuilder::BuildController(Engine::Scene& scene)
 {
-    auto& controller = scene.CreateObject(CONTROLLER_NAME).AddComponent<RotateController>();
+    auto& controller = NamedObject(scene, CONTROLLER_NAME).AddComponent<RotateController>();
     controller.SetExecutionOrder(UpdateOrder::TOUCH_CONTROLLER);
     return controller;
 }
@@ -30,7 +31,7 @@ TouchControlsBuilder::Widgets TouchControlsBuilder::BuildWidgets(Engine::Scene& 
     for (std::size_t type = 0; type < built.cubes.size(); ++type) {
         const Cube& cube = RequiredPart(built.cubes[type], BUILDER, "cubes");
         Engine::SceneObject& colliders = RequiredPart(built.faceColliders[type], BUILDER, "faceColliders");
-        Engine::SceneObject& widgets = scene.CreateObject("TouchWidgets", &cube.GetSceneObject());
+        Engine::SceneObject& widgets = NamedObject(scene, "TouchWidgets", &cube.GetSceneObject());
         auto& detector = widgets.AddComponent<DragDirectionDetector>();
         detector.dragDirectionDetector = &DragDetectorBuilder::Build(scene, widgets, cube.BlockSpace());
         auto& switcher = widgets.AddComponent<FaceColliders>();

@@ -2,6 +2,7 @@
 
 #include "game/framework/BroadcastInputModule.h"
 #include "game/framework/IPhoneXDetector.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/UiParts.h"
 
 #include "engine/ui/CanvasScaler.h"
@@ -23,7 +24,7 @@ UiCanvasBuilder::Built UiCanvasBuilder::Build(Engine::Scene& scene)
     detector.canvasScaler = canvas.GetComponent<Engine::CanvasScaler>();
     detector.rootRect = root.GetComponent<Engine::RectTransform>();
 
-    Engine::SceneObject& events = scene.CreateObject("EventSystem");
+    Engine::SceneObject& events = NamedObject(scene, "EventSystem");
     events.AddComponent<Engine::EventSystem>();
     events.AddComponent<Orvane::BroadcastInputModule>();
     return {&root, &mask};

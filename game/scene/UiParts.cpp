@@ -2,6 +2,7 @@
 
 #include "game/audio/ButtonClickSound.h"
 #include "game/framework/IPhoneXDetector.h"
+#include "game/scene/NamedObject.h"
 #include "game/scene/ScreenValues.h"
 #include "game/ui/BackButton.h"
 
@@ -13,9 +14,9 @@
 
 namespace Glimmet {
 
-Engine::SceneObject& UiParts::CanvasRoot(Engine::Scene& scene, std::string name)
+Engine::SceneObject& UiParts::CanvasRoot(Engine::Scene& scene, const char* name)
 {
-    Engine::SceneObject& root = scene.CreateObject(std::move(name));
+    Engine::SceneObject& root = NamedObject(scene, name);
     root.AddComponent<Engine::Canvas>();
     auto& scaler = root.AddComponent<Engine::CanvasScaler>();
     scaler.SetReferenceResolution(ScreenValues::REFERENCE_RESOLUTION);
@@ -23,37 +24,57 @@ Engine::SceneObject& UiParts::CanvasRoot(Engine::Scene& scene, std::string name)
     return root;
 }
 
-Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size)
+Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                      const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size)
 {
-    Engine::SceneObject& object = scene.CreateObject(std::move(name), &parent);
+    return Element(scene, parent, Place{name, anchor, position, size});
+}
+
+Engine::SceneObject& UiParts::Element(Engine::Scene& scene, Engine::SceneObject& parent, const Place& place)
+{
+    Engine::SceneObject& object = NamedObject(scene, place.name, &parent);
     auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchors(place.anchor, place.anchor);
     rect.SetPivot(CENTER);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(place.position);
+    rect.SetSizeDelta(place.size);
     return object;
 }
 
-Engine::SceneObject& UiParts::Stretched(Engine::Scene& scene, Engine::SceneObject& parent, std::string name)
+Engine::Image& UiParts::ImageElement(Engine::Scene& scene, Engine::SceneObject& parent, const ImagePart& part)
 {
-    Engine::SceneObject& object = scene.CreateObject(std::move(name), &parent);
+    return AddImage(Element(scene, parent, part.place), part.color, part.style, part.raycastTarget);
+}
+
+Engine::Text& UiParts::LabelElement(Engine::Scene& scene, Engine::SceneObject& parent, const LabelPart& part)
+{
+    return AddLabel(Element(scene, parent, part.place), part.text, part.fontSize, part.color, part.alignment);
+}
+
+Engine::Icon& UiParts::IconElement(Engine::Scene& scene, Engine::SceneObject& parent, const IconPart& part)
+{
+    return AddIcon(Element(scene, parent, part.place), part.codePoint, part.color);
+}
+
+Engine::SceneObject& UiParts::Stretched(Engine::Scene& scene, Engine::SceneObject& parent, const char* name)
+{
+    Engine::SceneObject& object = NamedObject(scene, name, &parent);
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
     return object;
 }
 
-Engine::SceneObject& UiParts::ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, std::string name)
+Engine::SceneObject& UiParts::ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, const char* name)
 {
-    Engine::SceneObject& object = Stretched(scene, parent, std::move(name));
+    Engine::SceneObject& object = Stretched(scene, parent, name);
     auto* rect = object.GetComponent<Engine::RectTransform>();
     rect->SetOffsetMin(-Orvane::IPhoneXDetector::BOTTOM_INSET);
     rect->SetOffsetMax(-Orvane::IPhoneXDetector::TOP_INSET);
     return object;
 }
 
-Engine::Image& UiParts::AddImage(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
+Engine::Image& UiParts::AddImage(Engine::SceneObject& object, const glm::vec4& color, const Engine::SpriteStyle& style,
                                  bool raycastTarget)
 {
     auto& image = object.AddComponent<Engine::Image>();
@@ -63,11 +84,11 @@ Engine::Image& UiParts::AddImage(Engine::SceneObject& object, glm::vec4 color, c
     return image;
 }
 
-Engine::Text& UiParts::AddLabel(Engine::SceneObject& object, const std::string& text, float fontSize, glm::vec4 color,
-                                Engine::TextAlignment alignment)
+Engine::Text& UiParts::AddLabel(Engine::SceneObject& object, std::string_view text, float fontSize,
+                                const glm::vec4& color, Engine::TextAlignment alignment)
 {
     auto& label = object.AddComponent<Engine::Text>();
-    label.SetText(text);
+    label.SetText(std::string(text));
     label.SetFontSize(fontSize);
     label.SetColor(color);
     label.SetAlignment(alignment);
@@ -76,7 +97,7 @@ Engine::Text& UiParts::AddLabel(Engine::SceneObject& object, const std::string& 
     return label;
 }
 
-Engine::Icon& UiParts::AddIcon(Engine::SceneObject& object, char32_t codePoint, glm::vec4 color)
+Engine::Icon& UiParts::AddIcon(Engine::SceneObject& object, char32_t codePoint, const glm::vec4& color)
 {
     auto& icon = object.AddComponent<Engine::Icon>();
     icon.SetCodePoint(codePoint);
@@ -85,8 +106,8 @@ Engine::Icon& UiParts::AddIcon(Engine::SceneObject& object, char32_t codePoint, 
     return icon;
 }
 
-Engine::Image& UiParts::Shadow(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
-                               glm::vec2 position, glm::vec2 size, float cornerRadius)
+Engine::Image& UiParts::Shadow(Engine::Scene& scene, Engine::SceneObject& parent, const glm::vec2& anchor,
+                               const glm::vec2& position, const glm::vec2& size, float cornerRadius)
 {
     using ScreenValues::SHADOW_BLUR;
     // Grown by half the blur on each side: half dark at the shape's edge.
@@ -96,7 +117,8 @@ Engine::Image& UiParts::Shadow(Engine::Scene& scene, Engine::SceneObject& parent
                     Engine::SpriteStyle::Shadow(cornerRadius + SHADOW_BLUR * 0.5f, SHADOW_BLUR), false);
 }
 
-Engine::Button& UiParts::AddButton(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
+Engine::Button& UiParts::AddButton(Engine::SceneObject& object, const glm::vec4& color,
+                                   const Engine::SpriteStyle& style,
                                    std::optional<Orvane::UIElementTouchType> clickSound)
 {
     AddImage(object, color, style, true);
@@ -112,35 +134,43 @@ void UiParts::AnswerBack(Engine::Button& button, int updateOrder)
     button.GetSceneObject().AddComponent<BackButton>().SetExecutionOrder(updateOrder);
 }
 
-Engine::SceneObject& UiParts::RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                          glm::vec2 anchor, glm::vec2 position,
+Engine::SceneObject& UiParts::RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                          const glm::vec2& anchor, const glm::vec2& position,
                                           std::optional<Orvane::UIElementTouchType> clickSound)
 {
     Engine::SceneObject& object =
-        Element(scene, parent, std::move(name), anchor, position, glm::vec2(ScreenValues::ROUND_BUTTON_SIZE));
+        Element(scene, parent, name, anchor, position, glm::vec2(ScreenValues::ROUND_BUTTON_SIZE));
     AddButton(object, ScreenValues::CHIP_COLOR, Engine::SpriteStyle::Disc(), clickSound);
     return object;
 }
 
-Engine::Icon& UiParts::CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, std::string name,
-                                    char32_t codePoint, glm::vec4 color)
+Engine::Icon& UiParts::CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, const char* name,
+                                    char32_t codePoint, const glm::vec4& color)
 {
-    Engine::SceneObject& object = Element(scene, button, std::move(name), CENTER, {0.0f, 0.0f},
+    Engine::SceneObject& object = Element(scene, button, name, CENTER, {0.0f, 0.0f},
                                           glm::vec2(ScreenValues::ROUND_BUTTON_ICON_SIZE));
     return AddIcon(object, codePoint, color);
 }
 
-Engine::SceneObject& UiParts::RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                              glm::vec2 anchor, glm::vec2 position, char32_t codePoint,
+Engine::SceneObject& UiParts::RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                              const glm::vec2& anchor, const glm::vec2& position, char32_t codePoint,
                                               std::optional<Orvane::UIElementTouchType> clickSound)
 {
-    Engine::SceneObject& object = RoundButton(scene, parent, std::move(name), anchor, position, clickSound);
+    Engine::SceneObject& object = RoundButton(scene, parent, name, anchor, position, clickSound);
     CenteredIcon(scene, object, "Icon", codePoint, ScreenValues::TEXT_COLOR);
     return object;
 }
 
-SoundToggleButton& UiParts::SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
-                                        glm::vec2 position, std::optional<Orvane::UIElementTouchType> clickSound)
+Engine::Button& UiParts::RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent,
+                                         const RoundIconButtonPart& part)
+{
+    Engine::SceneObject& object =
+        RoundIconButton(scene, parent, part.name, part.anchor, part.position, part.codePoint, part.clickSound);
+    return *object.GetComponent<Engine::Button>();
+}
+
+SoundToggleButton& UiParts::SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, const glm::vec2& anchor,
+                                        const glm::vec2& position, std::optional<Orvane::UIElementTouchType> clickSound)
 {
     using namespace ScreenValues;
     Engine::SceneObject& object = RoundButton(scene, parent, "SoundToggle", anchor, position, clickSound);
@@ -150,13 +180,12 @@ SoundToggleButton& UiParts::SoundToggle(Engine::Scene& scene, Engine::SceneObjec
     return toggle;
 }
 
-UiParts::PanelParts UiParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, std::string_view kind,
+UiParts::PanelParts UiParts::Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind,
                                    OutsideTap outsideTap)
 {
-    const std::string name(kind);
-    Engine::SceneObject& holder = Stretched(scene, parent, "Panel" + name);
-    Engine::SceneObject& content = Stretched(scene, holder, name + "Panel");
-    Engine::SceneObject& mask = ScreenCover(scene, content, name + "Mask");
+    Engine::SceneObject& holder = Stretched(scene, parent, ComposedName("Panel", kind));
+    Engine::SceneObject& content = Stretched(scene, holder, ComposedName(kind, "Panel"));
+    Engine::SceneObject& mask = ScreenCover(scene, content, ComposedName(kind, "Mask"));
     Engine::Button* coveredButton = nullptr;
     if (outsideTap == OutsideTap::Closes) {
         coveredButton = &AddButton(mask, ScreenValues::PANEL_MASK_COLOR, {}, Orvane::UIElementTouchType::Cancel);

@@ -40,53 +40,107 @@ public:
 
     UiParts() = delete;
 
+    // UI elements described as data, so a builder lays out its fixed
+    // elements in a table of constant records and one call builds each.
+    // Where an element sits: its centre at position from the anchor point
+    // of its parent, at that size.
+    struct Place {
+        const char* name;
+        glm::vec2 anchor;
+        glm::vec2 position;
+        glm::vec2 size;
+    };
+    // An element showing an image (AddImage).
+    struct ImagePart {
+        Place place;
+        glm::vec4 color;
+        Engine::SpriteStyle style;
+        bool raycastTarget = false;
+    };
+    // An element showing a label (AddLabel).
+    struct LabelPart {
+        Place place;
+        const char* text;
+        float fontSize;
+        glm::vec4 color;
+        Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter;
+    };
+    // An element showing an icon (AddIcon).
+    struct IconPart {
+        Place place;
+        char32_t codePoint;
+        glm::vec4 color;
+    };
+    // A round button with an icon in the middle (RoundIconButton).
+    struct RoundIconButtonPart {
+        const char* name;
+        glm::vec2 anchor;
+        glm::vec2 position;
+        char32_t codePoint;
+        std::optional<Orvane::UIElementTouchType> clickSound;
+    };
+    // The sprite styles of the records, as constants (SpriteStyle's own
+    // factories are not constant expressions).
+    static constexpr Engine::SpriteStyle Rounded(float radius) { return {radius}; }
+    static constexpr Engine::SpriteStyle DISC{Engine::SpriteStyle::Full};
+
     // A root object with a Canvas and its CanvasScaler: laid out for
     // ScreenValues::REFERENCE_RESOLUTION, matched as
     // ScreenValues::MATCH_WIDTH_OR_HEIGHT. Every canvas of the scene is one.
-    static Engine::SceneObject& CanvasRoot(Engine::Scene& scene, std::string name);
+    static Engine::SceneObject& CanvasRoot(Engine::Scene& scene, const char* name);
 
     // A child of parent whose centre sits at position from the anchor point.
-    static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+    static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                        const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size);
+    static Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, const Place& place);
+    // The element of a record with its image, label or icon; each returns
+    // that component (its object is the element).
+    static Engine::Image& ImageElement(Engine::Scene& scene, Engine::SceneObject& parent, const ImagePart& part);
+    static Engine::Text& LabelElement(Engine::Scene& scene, Engine::SceneObject& parent, const LabelPart& part);
+    static Engine::Icon& IconElement(Engine::Scene& scene, Engine::SceneObject& parent, const IconPart& part);
     // A child of parent stretched over it.
-    static Engine::SceneObject& Stretched(Engine::Scene& scene, Engine::SceneObject& parent, std::string name);
+    static Engine::SceneObject& Stretched(Engine::Scene& scene, Engine::SceneObject& parent, const char* name);
     // A child of parent stretched over it and past its top and bottom by
     // the UI root's inset on tall screens (IPhoneXDetector), so a mask under
     // the root still covers the whole screen there; elsewhere the extra
     // lies off the screen.
-    static Engine::SceneObject& ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, std::string name);
+    static Engine::SceneObject& ScreenCover(Engine::Scene& scene, Engine::SceneObject& parent, const char* name);
 
-    static Engine::Image& AddImage(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
-                                   bool raycastTarget);
-    static Engine::Text& AddLabel(Engine::SceneObject& object, const std::string& text, float fontSize,
-                                  glm::vec4 color,
+    static Engine::Image& AddImage(Engine::SceneObject& object, const glm::vec4& color,
+                                   const Engine::SpriteStyle& style, bool raycastTarget);
+    static Engine::Text& AddLabel(Engine::SceneObject& object, std::string_view text, float fontSize,
+                                  const glm::vec4& color,
                                   Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter);
-    static Engine::Icon& AddIcon(Engine::SceneObject& object, char32_t codePoint, glm::vec4 color);
+    static Engine::Icon& AddIcon(Engine::SceneObject& object, char32_t codePoint, const glm::vec4& color);
 
     // A soft shadow for a shape of that size and corner radius at that
     // place, made a little larger and lower; built before the shape, so it
     // draws beneath it.
-    static Engine::Image& Shadow(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
-                                 glm::vec2 position, glm::vec2 size, float cornerRadius);
+    static Engine::Image& Shadow(Engine::Scene& scene, Engine::SceneObject& parent, const glm::vec2& anchor,
+                                 const glm::vec2& position, const glm::vec2& size, float cornerRadius);
 
     // A button: a shape that takes touches, carrying the Button (so the
     // renderer darkens it while pressed). Given a touch type, it also
     // carries a ButtonClickSound of that type, so each click requests the
     // UI sound; leave it out where the button's own component requests one.
-    static Engine::Button& AddButton(Engine::SceneObject& object, glm::vec4 color, const Engine::SpriteStyle& style,
+    static Engine::Button& AddButton(Engine::SceneObject& object, const glm::vec4& color,
+                                     const Engine::SpriteStyle& style,
                                      std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
     // Makes the back request press this button while it is shown, in that
     // update order (UpdateOrder's BACK_ values: the topmost first).
     static void AnswerBack(Engine::Button& button, int updateOrder);
     // A round button with an icon in the middle; returns its object.
-    static Engine::SceneObject& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                                glm::vec2 anchor, glm::vec2 position, char32_t codePoint,
+    static Engine::SceneObject& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                                const glm::vec2& anchor, const glm::vec2& position, char32_t codePoint,
                                                 std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
+    // The same from a record; returns its Button.
+    static Engine::Button& RoundIconButton(Engine::Scene& scene, Engine::SceneObject& parent,
+                                           const RoundIconButtonPart& part);
     // The sound toggle, a round button named "SoundToggle" carrying
     // SoundToggleButton with its icons SoundOn and SoundOff; the title
     // screen and the pause panel each have one.
-    static SoundToggleButton& SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, glm::vec2 anchor,
-                                          glm::vec2 position,
+    static SoundToggleButton& SoundToggle(Engine::Scene& scene, Engine::SceneObject& parent, const glm::vec2& anchor,
+                                          const glm::vec2& position,
                                           std::optional<Orvane::UIElementTouchType> clickSound = std::nullopt);
 
     // What a tap on a panel's mask, beside the panel, does.
@@ -129,16 +183,16 @@ public:
     // An overlay panel's parts under parent, named after the panel's kind:
     // for "Complete", the holder "PanelComplete", the content
     // "CompletePanel" and the mask "CompleteMask".
-    static PanelParts Panel(Engine::Scene& scene, Engine::SceneObject& parent, std::string_view kind,
+    static PanelParts Panel(Engine::Scene& scene, Engine::SceneObject& parent, const char* kind,
                             OutsideTap outsideTap);
 
 private:
     // A round chip-coloured button without its icon.
-    static Engine::SceneObject& RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
-                                            glm::vec2 anchor, glm::vec2 position,
+    static Engine::SceneObject& RoundButton(Engine::Scene& scene, Engine::SceneObject& parent, const char* name,
+                                            const glm::vec2& anchor, const glm::vec2& position,
                                             std::optional<Orvane::UIElementTouchType> clickSound);
-    static Engine::Icon& CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, std::string name,
-                                      char32_t codePoint, glm::vec4 color);
+    static Engine::Icon& CenteredIcon(Engine::Scene& scene, Engine::SceneObject& button, const char* name,
+                                      char32_t codePoint, const glm::vec4& color);
 };
 
 } // namespace Glimmet
