@@ -39,6 +39,7 @@ void CanvasRenderer::Draw(const Renderer::Frame& frame)
     if (frame.scene != nullptr) {
         canvasQuads.Build(*frame.scene, batch);
     }
+    batch.Finish();
     quads.Draw(batch, frame.viewport, textures);
     textures.EndFrame();
 }

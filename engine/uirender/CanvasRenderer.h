@@ -15,9 +15,10 @@ class Font;
 class SpriteAtlas;
 
 // Draws the scene's UI canvases over the 3-D picture, as a Renderer pass:
-// CanvasQuads turns the graphics into quads, QuadRenderer draws them in
-// one draw call for the whole frame (more only when a frame uses more than
-// four atlas pages), premultiplied alpha. Once warm, a frame of a steady UI
+// CanvasQuads turns the graphics into quads, QuadBatch sorts them into a
+// few draws (one a kind of quad and atlas page, more only where quads of
+// different draws overlap in turns), QuadRenderer draws them, premultiplied
+// alpha. Once warm, a frame of a steady UI
 // allocates nothing here. Needs a current GL context for its whole life.
 class CanvasRenderer {
 public:

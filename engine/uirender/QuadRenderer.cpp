@@ -21,14 +21,12 @@ layout(location = 2) in vec2 local;
 layout(location = 3) in vec2 uv;
 layout(location = 4) in vec4 shape;
 layout(location = 5) in vec4 params;
-layout(location = 6) in vec2 kind;
 uniform vec2 viewport;
 out vec4 vColor;
 out vec2 vLocal;
 out vec2 vUv;
 flat out vec4 vShape;
 flat out vec4 vParams;
-flat out vec2 vKind;
 flat out vec4 vSliceEdges;
 flat out vec3 vSlice;
 const float FullTurn = 6.2831853;
@@ -38,15 +36,13 @@ void main() {
     vUv = uv;
     vShape = shape;
     vParams = params;
-    vKind = kind;
     // A shape's pie slice, worked out once a quad instead of at every pixel:
     // the directions of its two edges; whether it is cut at all, whether it
-    // sweeps past half a turn, whether it is empty.
+    // sweeps past half a turn, whether it is empty. Glyphs sweep a full turn.
     float start = params.z;
     float sweep = params.w;
     vSliceEdges = vec4(cos(start), sin(start), cos(start + sweep), sin(start + sweep));
-    vSlice = vec3(int(kind.x + 0.5) != 1 && sweep < FullTurn ? 1.0 : 0.0, sweep > 0.5 * FullTurn ? 1.0 : 0.0,
-                  sweep <= 0.0 ? 1.0 : 0.0);
+    vSlice = vec3(sweep < FullTurn ? 1.0 : 0.0, sweep > 0.5 * FullTurn ? 1.0 : 0.0, sweep <= 0.0 ? 1.0 : 0.0);
     gl_Position = vec4(position / viewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -55,33 +51,20 @@ void main() {
 // (negative inside) covers a pixel by 0.5 - d, which anti-aliases over one
 // pixel whatever the size or the device's pixel ratio.
 //
-// A software rasteriser runs every branch for every pixel, so the shader
-// keeps what it does for each to a minimum: one texture look-up (in the
-// quad's slot), shared by glyphs and pictures, and the slice's edges from
-// the vertex shader.
+// A software rasteriser runs every branch for every pixel, so each kind of
+// quad has a program of its own, made from this source with GLYPH or
+// PICTURE defined or neither (shapes): a glyph's pixel makes one texture
+// look-up and no box distance, a shape's no texture look-up at all.
 constexpr char FragmentBody[] = R"(
 in vec4 vColor;
 in vec2 vLocal;
 in vec2 vUv;
 flat in vec4 vShape;
 flat in vec4 vParams;
-flat in vec2 vKind;
 flat in vec4 vSliceEdges;
 flat in vec3 vSlice;
-uniform sampler2D texture0;
-uniform sampler2D texture1;
-uniform sampler2D texture2;
-uniform sampler2D texture3;
+uniform sampler2D page;
 out vec4 fragColor;
-
-// Explicit level 0: the pages have no mipmaps, and sampling may sit in
-// branches that differ between neighbouring pixels.
-vec4 Sample(int slot, vec2 uv) {
-    if (slot == 0) return textureLod(texture0, uv, 0.0);
-    if (slot == 1) return textureLod(texture1, uv, 0.0);
-    if (slot == 2) return textureLod(texture2, uv, 0.0);
-    return textureLod(texture3, uv, 0.0);
-}
 
 float BoxDistance(vec2 p, vec2 halfSize, float radius) {
     vec2 q = abs(p) - halfSize + radius;
@@ -97,41 +80,61 @@ float SliceCoverage(vec2 p) {
     return clamp(d + 0.5, 0.0, 1.0) * (1.0 - vSlice.z);
 }
 
+// Explicit level 0: the pages have no mipmaps.
 void main() {
-    int kind = int(vKind.x + 0.5);
-    vec4 texel = Sample(int(vKind.y + 0.5), vUv);
-    vec4 color = vColor;
-    float coverage;
-    if (kind == 1) {
-        float d = (texel.r - vParams.z) * vParams.y;
-        coverage = clamp(d + 0.5, 0.0, 1.0);
-    } else {
-        float d = BoxDistance(vLocal, vShape.xy, vShape.z);
-        if (vShape.w > 0.0) {
-            d = abs(d + 0.5 * vShape.w) - 0.5 * vShape.w;
-        }
-        coverage = vParams.x > 0.0 ? smoothstep(0.0, vParams.x, -d) : clamp(0.5 - d, 0.0, 1.0);
-        coverage *= mix(1.0, SliceCoverage(vLocal), vSlice.x);
-        if (kind == 2) {
-            color *= texel;
-        }
+#ifdef GLYPH
+    float d = (textureLod(page, vUv, 0.0).r - vParams.z) * vParams.y;
+    fragColor = vColor * clamp(d + 0.5, 0.0, 1.0);
+#else
+    float d = BoxDistance(vLocal, vShape.xy, vShape.z);
+    if (vShape.w > 0.0) {
+        d = abs(d + 0.5 * vShape.w) - 0.5 * vShape.w;
     }
+    float coverage = vParams.x > 0.0 ? smoothstep(0.0, vParams.x, -d) : clamp(0.5 - d, 0.0, 1.0);
+    coverage *= mix(1.0, SliceCoverage(vLocal), vSlice.x);
+    vec4 color = vColor;
+#ifdef PICTURE
+    color *= textureLod(page, vUv, 0.0);
+#endif
     fragColor = color * coverage;
+#endif
 }
 )";
+
+// The line that picks a kind's part of FragmentBody.
+std::string_view KindDefinition(UiQuad::Kind kind)
+{
+    switch (kind) {
+    case UiQuad::Kind::Glyph:
+        return "#define GLYPH\n";
+    case UiQuad::Kind::Picture:
+        return "#define PICTURE\n";
+    case UiQuad::Kind::Shape:
+        break;
+    }
+    return "";
+}
 
 } // namespace
 
 std::string_view QuadRenderer::VertexShader() { return CompactShader<VertexBody>.View(); }
-std::string_view QuadRenderer::FragmentShader() { return CompactShader<FragmentBody>.View(); }
 
-QuadRenderer::QuadRenderer() : program(VertexShader(), FragmentShader())
+std::string QuadRenderer::FragmentShader(UiQuad::Kind kind)
 {
-    viewportUniform = program.Uniform("viewport");
-    program.Use();
-    for (int slot = 0; slot < static_cast<int>(QuadBatch::TextureSlots); ++slot) {
-        const std::string name = "texture" + std::to_string(slot);
-        glUniform1i(program.Uniform(name.c_str()), slot);
+    return std::string(KindDefinition(kind)) + std::string(CompactShader<FragmentBody>.View());
+}
+
+QuadRenderer::Program::Program(UiQuad::Kind kind) : program(VertexShader(), FragmentShader(kind)) {}
+
+QuadRenderer::QuadRenderer()
+    : programs{Program(UiQuad::Kind::Shape), Program(UiQuad::Kind::Glyph), Program(UiQuad::Kind::Picture)}
+{
+    // Every program compiles while the next is started; the first question
+    // (a uniform's location) waits for them all.
+    for (Program& p : programs) {
+        p.viewportUniform = p.program.Uniform("viewport");
+        p.program.Use();
+        glUniform1i(p.program.Uniform("page"), 0);
     }
     glUseProgram(0);
 
@@ -154,7 +157,6 @@ QuadRenderer::QuadRenderer() : program(VertexShader(), FragmentShader())
         {2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv)},
         {4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape)},
         {4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, params)},
-        {2, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(UiVertex, kind)},
     };
     for (GLuint location = 0; location < std::size(attributes); ++location) {
         const Attribute& a = attributes[location];
@@ -214,26 +216,31 @@ void QuadRenderer::Draw(const QuadBatch& batch, glm::ivec2 viewport, PageTexture
         uploaded.assign(vertices.begin(), vertices.end());
     }
 
-    program.Use();
-    glUniform2f(viewportUniform, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    const Program* current = nullptr;
     for (const QuadBatch::Draw& draw : batch.Draws()) {
         if (draw.quadCount == 0) {
             continue;
         }
-        for (std::size_t slot = 0; slot < QuadBatch::TextureSlots; ++slot) {
-            if (draw.pages[slot] != nullptr) {
-                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
-                glBindTexture(GL_TEXTURE_2D, textures.Texture(*draw.pages[slot]));
+        Program& p = programs[static_cast<std::size_t>(draw.kind)];
+        if (&p != current) {
+            p.program.Use();
+            if (p.viewport != viewport) {
+                glUniform2f(p.viewportUniform, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+                p.viewport = viewport;
             }
+            current = &p;
+        }
+        if (draw.page != nullptr) {
+            glBindTexture(GL_TEXTURE_2D, textures.Texture(*draw.page));
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(draw.firstQuad * 6 * sizeof(GLuint)));
         ++lastDrawCalls;
     }
-    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
     glUseProgram(0);
     glBindVertexArray(0);

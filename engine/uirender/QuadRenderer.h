@@ -7,7 +7,9 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,13 +17,13 @@ namespace Engine {
 
 class PageTextures;
 
-// Draws a QuadBatch with the UI shader: one vertex buffer filled in the
+// Draws a QuadBatch with the UI shaders: one vertex buffer filled in the
 // frames whose quads changed (it grows, never shrinks), one index buffer,
-// one draw call per batch draw.
-// The shader computes every shape's coverage per pixel from a signed
-// distance (rounded boxes, rings, soft edges, pie slices for radial fills)
-// and reads glyph coverage from distance-field pages, so edges are
-// anti-aliased at any size; colours are blended premultiplied
+// one draw call per batch draw, with the program of the draw's kind and its
+// page's texture. The shape and picture programs compute coverage per pixel
+// from a signed distance (rounded boxes, rings, soft edges, pie slices for
+// radial fills), the glyph program reads it from a distance-field page, so
+// edges are anti-aliased at any size; colours are blended premultiplied
 // (ONE, ONE_MINUS_SRC_ALPHA). Needs a current GL context for its whole life;
 // after a context loss it forgets its names instead of deleting them.
 class QuadRenderer {
@@ -39,15 +41,22 @@ public:
     // Draw calls made by the last Draw.
     std::size_t LastDrawCalls() const { return lastDrawCalls; }
 
-    // The shader bodies, without the version header.
+    // The shader bodies, without the version header: one vertex shader for
+    // every kind of quad, a fragment shader for each.
     static std::string_view VertexShader();
-    static std::string_view FragmentShader();
+    static std::string FragmentShader(UiQuad::Kind kind);
 
 private:
+    struct Program {
+        explicit Program(UiQuad::Kind kind);
+        ShaderProgram program;
+        GLint viewportUniform = -1;
+        glm::ivec2 viewport{0}; // what its viewport uniform holds
+    };
+
     void Reserve(std::size_t quads);
 
-    ShaderProgram program;
-    GLint viewportUniform = -1;
+    std::array<Program, 3> programs; // by UiQuad::Kind
     GlNames names;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;

@@ -347,12 +347,14 @@ TEST_F(CanvasRendererTest, APressedButtonIsDrawnDarker)
     EXPECT_TRUE(Near(At(Render(), {200, 150}), glm::vec4(shade, shade, shade, 1)));
 }
 
-TEST_F(CanvasRendererTest, AScreenOfGraphicsIsOneDrawCallAndPagesBeyondFourSplitIt)
+TEST_F(CanvasRendererTest, AScreenOfGraphicsIsOneDrawAKindAndPageAndOverlapsKeepTheirOrder)
 {
     UseRealFonts();
     if (IsSkipped()) {
         return;
     }
+    // A grid of buttons, every fifth labelled, and an icon: the images, the
+    // labels and the icon one draw each, whatever order they come in.
     const Engine::SpriteId rounded = sprites->Add(SpriteStyle::RoundedRect(8));
     for (int i = 0; i < 50; ++i) {
         AddImage(Rect{{static_cast<float>(i % 10) * 40, static_cast<float>(i / 10) * 40}, {36, 36}}, Teal, rounded);
@@ -363,10 +365,11 @@ TEST_F(CanvasRendererTest, AScreenOfGraphicsIsOneDrawCallAndPagesBeyondFourSplit
     }
     AddIcon(Rect{{0, 200}, {40, 40}}, 0xE037, White);
     Render();
-    EXPECT_EQ(canvasRenderer->LastDrawCalls(), 1u);
+    EXPECT_EQ(canvasRenderer->LastDrawCalls(), 3u);
 
-    // Four more fonts of their own, each on its own page, above a last
-    // image: six pages in all, so a second draw, which still keeps the order.
+    // Four more fonts of their own, each on its own page, under a last
+    // image: a draw for each font's page, and the image after them, drawn
+    // over the digits rather than with the other images.
     for (int f = 0; f < 4; ++f) {
         Engine::FontAtlasOptions digits;
         digits.ranges = {{U'0', U'9'}};
@@ -375,10 +378,11 @@ TEST_F(CanvasRendererTest, AScreenOfGraphicsIsOneDrawCallAndPagesBeyondFourSplit
     }
     AddImage(Rect{{0, 240}, {400, 60}}, Orange);
     const Engine::Bitmap picture = Render();
-    EXPECT_EQ(canvasRenderer->LastDrawCalls(), 2u);
+    EXPECT_EQ(canvasRenderer->LastDrawCalls(), 8u);
     for (int f = 0; f < 4; ++f) {
         EXPECT_TRUE(Near(At(picture, {static_cast<float>(f) * 100 + 50, 270}), Orange)) << "drawn over the digits";
     }
+    EXPECT_TRUE(Near(At(picture, {58, 18}), Teal)) << "a button between labels";
 }
 
 } // namespace

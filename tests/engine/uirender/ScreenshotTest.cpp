@@ -110,7 +110,9 @@ TEST_F(ScreenshotTest, APanelAButtonIconsAndAGaugeAt1080By1920)
     EXPECT_TRUE(Near(At(picture, {200, 900}), Panel));
     EXPECT_TRUE(Near(At(picture, {300, 595}), Accent));
     EXPECT_TRUE(Near(At(picture, {5, 5}), glm::vec4(0.075f, 0.085f, 0.11f, 1)));
-    EXPECT_EQ(canvasRenderer->LastDrawCalls(), 1u);
+    // The shapes in one draw, the icons in one; the text in two, since the
+    // top bar's labels come before the panel and the panel's labels over it.
+    EXPECT_EQ(canvasRenderer->LastDrawCalls(), 4u);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ std::string CompileLog(GLenum stage, std::string_view body)
     return log;
 }
 
-TEST(ShaderDialect, TheUiShaderCompilesAsGlslEs300)
+TEST(ShaderDialect, TheUiShadersCompileAsGlslEs300)
 {
     EsContext context;
     if (!context.Current()) {
@@ -87,7 +87,10 @@ TEST(ShaderDialect, TheUiShaderCompilesAsGlslEs300)
     ASSERT_NE(version, nullptr);
     ASSERT_NE(std::string(version).find("OpenGL ES"), std::string::npos) << version;
     EXPECT_EQ(CompileLog(GL_VERTEX_SHADER, Engine::QuadRenderer::VertexShader()), "");
-    EXPECT_EQ(CompileLog(GL_FRAGMENT_SHADER, Engine::QuadRenderer::FragmentShader()), "");
+    for (const auto kind : {Engine::UiQuad::Kind::Shape, Engine::UiQuad::Kind::Glyph, Engine::UiQuad::Kind::Picture}) {
+        EXPECT_EQ(CompileLog(GL_FRAGMENT_SHADER, Engine::QuadRenderer::FragmentShader(kind)), "")
+            << "kind " << static_cast<int>(kind);
+    }
 }
 
 } // namespace
