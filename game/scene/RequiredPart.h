@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Throw.h"
 
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,7 @@ T& RequiredPart(const Engine::Ref<T>& part, std::string_view builder, std::strin
 {
     T* target = part.Get();
     if (target == nullptr) {
-        throw std::logic_error(std::string(builder) + " needs " + std::string(name) + ", which is missing");
+        Engine::Throw(std::logic_error(std::string(builder) + " needs " + std::string(name) + ", which is missing"));
     }
     return *target;
 }
