@@ -28,8 +28,10 @@ public:
     // Makes the renderer; Problem() says when GL refuses it.
     explicit DrawingLoop(Scene& scene);
 
-    // Why the renderer made at construction cannot draw (Renderer::Problem),
-    // "" when it can. The app does not run a loop that has one.
+    // Why the last renderer made cannot draw (Renderer::Problem), "" when
+    // it can. An app does not run a loop whose first renderer has one; one
+    // made after a context loss that has one is logged, and the game runs
+    // on undrawn until the next loss.
     const std::string& Problem() const { return problem; }
 
     // Sets Screen to the surface's size in pixels (a surface with no area

@@ -5,7 +5,7 @@
 # the engine uses (glm, stb) are linked one by one into the build tree and
 # GoogleTest is built from Debian's sources.
 
-# No C++ exceptions in the web build (about 8 KB of gzip less than
+# No C++ exceptions in the web build (about 10 KB of gzip less than
 # WebAssembly's own): everything it compiles, GoogleTest and the tests
 # included, is built with -fno-exceptions. What outside input or the running
 # system can make fail (the probe's queries, downloaded fonts, GL setup) is
