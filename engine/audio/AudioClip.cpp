@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Throw.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -9,13 +11,13 @@ AudioClip::AudioClip(std::string clipName, int rate, int channelCount, std::vect
     : name(std::move(clipName)), sampleRate(rate), channels(channelCount), samples(std::move(pcm))
 {
     if (channels != 1 && channels != 2) {
-        throw std::invalid_argument("AudioClip " + name + ": channels must be 1 or 2");
+        Throw(std::invalid_argument("AudioClip " + name + ": channels must be 1 or 2"));
     }
     if (sampleRate <= 0) {
-        throw std::invalid_argument("AudioClip " + name + ": the sample rate must be positive");
+        Throw(std::invalid_argument("AudioClip " + name + ": the sample rate must be positive"));
     }
     if (samples.size() % static_cast<std::size_t>(channels) != 0) {
-        throw std::invalid_argument("AudioClip " + name + ": the samples are not a whole number of frames");
+        Throw(std::invalid_argument("AudioClip " + name + ": the samples are not a whole number of frames"));
     }
 }
 

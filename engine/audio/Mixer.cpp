@@ -1,5 +1,7 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/core/Throw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -10,10 +12,10 @@ namespace Engine {
 Mixer::Mixer(int rate, int channelCount) : sampleRate(rate), channels(channelCount)
 {
     if (channels != 1 && channels != 2) {
-        throw std::invalid_argument("Mixer: channels must be 1 or 2");
+        Throw(std::invalid_argument("Mixer: channels must be 1 or 2"));
     }
     if (sampleRate <= 0) {
-        throw std::invalid_argument("Mixer: the sample rate must be positive");
+        Throw(std::invalid_argument("Mixer: the sample rate must be positive"));
     }
     voices.reserve(MaxVoices);
 }
@@ -34,7 +36,7 @@ void Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume)
 void Mixer::Mix(std::span<float> out)
 {
     if (out.size() % static_cast<std::size_t>(channels) != 0) {
-        throw std::invalid_argument("Mixer::Mix: the buffer is not a whole number of frames");
+        Throw(std::invalid_argument("Mixer::Mix: the buffer is not a whole number of frames"));
     }
     std::fill(out.begin(), out.end(), 0.0f);
     for (Voice& voice : voices) {

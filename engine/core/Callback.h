@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Throw.h"
+
 #include <cstddef>
 #include <functional>
 #include <new>
@@ -86,7 +88,7 @@ public:
     R operator()(Args... args) const
     {
         if (invoke == nullptr) {
-            throw std::bad_function_call();
+            Throw(std::bad_function_call());
         }
         return invoke(const_cast<Callback&>(*this), std::forward<Args>(args)...);
     }

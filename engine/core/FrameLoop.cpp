@@ -1,6 +1,6 @@
 #include "engine/core/FrameLoop.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/LoggedCall.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -29,11 +29,7 @@ void FrameLoop::RunPhase(Phase phase, float deltaSeconds)
             continue;
         }
         const Step step = steps[i].step;
-        try {
-            step(deltaSeconds);
-        } catch (const std::exception& error) {
-            Logger::Default().LogException(error);
-        }
+        LoggedCall([&step, deltaSeconds] { step(deltaSeconds); }, "unknown exception in a frame step");
     }
 }
 

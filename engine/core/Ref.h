@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Throw.h"
 
 #include <memory>
 #include <stdexcept>
@@ -54,7 +55,7 @@ public:
     {
         T* target = Get();
         if (target == nullptr) {
-            throw DestroyedReferenceError();
+            Throw(DestroyedReferenceError());
         }
         return *target;
     }

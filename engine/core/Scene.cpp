@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/LoggedCall.h"
+#include "engine/core/Throw.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,13 +25,7 @@ std::vector<Transform*> ChildrenOf(const Transform& transform)
 template <class Step>
 void Scene::Invoke(Step&& step)
 {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        Logger::Default().LogException(error);
-    } catch (...) {
-        Logger::Default().LogException("unknown exception");
-    }
+    LoggedCall(step, "unknown exception");
 }
 
 Scene::Scene() = default;
@@ -68,7 +63,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
 void Scene::Load()
 {
     if (loaded) {
-        throw std::logic_error("Scene::Load: the scene is already loaded");
+        Throw(std::logic_error("Scene::Load: the scene is already loaded"));
     }
     loaded = true;
     currentScene = this;
@@ -179,7 +174,7 @@ void Scene::FlushDestroyed()
 void Scene::Destroy(SceneObject& object, float delaySeconds)
 {
     if (&object.GetScene() != this) {
-        throw std::invalid_argument("Scene::Destroy: the object belongs to another scene");
+        Throw(std::invalid_argument("Scene::Destroy: the object belongs to another scene"));
     }
     if (object.IsDestroyed()) {
         return;

@@ -39,7 +39,8 @@ namespace Engine {
 //     until the frame ends, and Ref<T> reads "destroyed" from the start.
 //
 // An exception thrown by a lifecycle step is logged as an exception entry
-// and the scene goes on with the next step.
+// and the scene goes on with the next step (Engine::LoggedCall; the web
+// build has no exceptions: an error there stops the page).
 class Scene {
 public:
     Scene();

@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Throw.h"
 
 namespace Engine {
 
@@ -59,7 +60,7 @@ void SceneObject::Attach(Component* made)
     component->sequence = nextComponentSequence++;
     if (auto* asTransform = dynamic_cast<Transform*>(component.get())) {
         if (transform != nullptr) {
-            throw std::logic_error("a scene object has exactly one Transform");
+            Throw(std::logic_error("a scene object has exactly one Transform"));
         }
         transform = asTransform;
     }

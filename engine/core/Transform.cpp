@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Throw.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -174,18 +175,18 @@ void Transform::SetParent(Transform* newParent, bool keepWorld)
         return;
     }
     if (IsDestroyed()) {
-        throw std::invalid_argument("SetParent: " + GetSceneObject().Name() + " is destroyed");
+        Throw(std::invalid_argument("SetParent: " + GetSceneObject().Name() + " is destroyed"));
     }
     if (newParent != nullptr) {
         if (newParent == this || newParent->IsChildOf(*this)) {
-            throw std::invalid_argument("SetParent: " + GetSceneObject().Name() +
-                                        " cannot become a child of itself or of its descendant");
+            Throw(std::invalid_argument("SetParent: " + GetSceneObject().Name() +
+                                        " cannot become a child of itself or of its descendant"));
         }
         if (&newParent->GetScene() != &GetScene()) {
-            throw std::invalid_argument("SetParent: parent belongs to another scene");
+            Throw(std::invalid_argument("SetParent: parent belongs to another scene"));
         }
         if (newParent->IsDestroyed()) {
-            throw std::invalid_argument("SetParent: parent is destroyed");
+            Throw(std::invalid_argument("SetParent: parent is destroyed"));
         }
     }
     const glm::vec3 worldPosition = Position();
@@ -213,8 +214,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld)
 Transform& Transform::GetChild(std::size_t index) const
 {
     if (index >= children.size()) {
-        throw std::out_of_range("GetChild: index " + std::to_string(index) + " of " + GetSceneObject().Name() +
-                                " with " + std::to_string(children.size()) + " children");
+        Throw(std::out_of_range("GetChild: index " + std::to_string(index) + " of " + GetSceneObject().Name() +
+                                " with " + std::to_string(children.size()) + " children"));
     }
     return *children[index];
 }

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Throw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -199,7 +201,7 @@ Touch Input::GetTouch(int index)
 {
     const auto& touches = State().touches;
     if (index < 0 || static_cast<std::size_t>(index) >= touches.size()) {
-        throw std::out_of_range("Input::GetTouch: no touch " + std::to_string(index));
+        Throw(std::out_of_range("Input::GetTouch: no touch " + std::to_string(index)));
     }
     return touches[static_cast<std::size_t>(index)].touch;
 }

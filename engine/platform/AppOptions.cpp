@@ -1,5 +1,6 @@
 #include "engine/platform/AppOptions.h"
 
+#include "engine/core/Throw.h"
 #include "engine/platform/WholeNumberArgument.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ glm::ivec2 ParseSize(std::string_view text)
 {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) {
-        throw std::invalid_argument("--size needs WIDTHxHEIGHT, not '" + std::string(text) + "'");
+        Throw(std::invalid_argument("--size needs WIDTHxHEIGHT, not '" + std::string(text) + "'"));
     }
     return {static_cast<int>(WholeNumberArgument("--size", text.substr(0, x), 1, MaxSide)),
             static_cast<int>(WholeNumberArgument("--size", text.substr(x + 1), 1, MaxSide))};
@@ -34,7 +35,7 @@ AppOptions AppOptions::Parse(std::span<const std::string_view> arguments)
         const std::string_view argument = arguments[i];
         auto value = [&]() -> std::string_view {
             if (i + 1 >= arguments.size()) {
-                throw std::invalid_argument(std::string(argument) + " needs a value");
+                Throw(std::invalid_argument(std::string(argument) + " needs a value"));
             }
             return arguments[++i];
         };
@@ -53,15 +54,15 @@ AppOptions AppOptions::Parse(std::span<const std::string_view> arguments)
         } else if (argument == "--headless") {
             options.headless = true;
         } else {
-            throw std::invalid_argument("unknown argument '" + std::string(argument) + "'");
+            Throw(std::invalid_argument("unknown argument '" + std::string(argument) + "'"));
         }
     }
     if (options.headless && (options.offscreen || !options.screenshot.empty() || options.msaa.has_value())) {
-        throw std::invalid_argument("--headless draws nothing: it takes none of --offscreen, --screenshot, --msaa");
+        Throw(std::invalid_argument("--headless draws nothing: it takes none of --offscreen, --screenshot, --msaa"));
     }
     if (!options.frameTimes.empty() && (options.headless || options.offscreen)) {
-        throw std::invalid_argument("--frame-times times the window's frames: it takes neither --offscreen nor "
-                                    "--headless");
+        Throw(std::invalid_argument("--frame-times times the window's frames: it takes neither --offscreen nor "
+                                    "--headless"));
     }
     return options;
 }

@@ -157,6 +157,10 @@ int DesktopApp::Run()
         AudioOutput::Default().SetDevice(std::make_unique<OpenAlDevice>());
         try {
             DrawingLoop loop(scene);
+            if (!loop.Problem().empty()) {
+                Logger::Default().Notice("DesktopApp: " + loop.Problem(), LogType::Error);
+                exitCode = 1;
+            }
             WindowFramebuffer target(RendererName(), options.msaa);
             std::optional<FrameTimeLog> frameTimes;
             if (!options.frameTimes.empty()) {
@@ -165,7 +169,8 @@ int DesktopApp::Run()
             using Clock = std::chrono::steady_clock;
             Clock::time_point previous = Clock::now();
             const int frameLimit = options.FrameLimit();
-            for (int frame = 0; !glfwWindowShouldClose(window) && (frameLimit == 0 || frame < frameLimit); ++frame) {
+            for (int frame = 0;
+                 exitCode == 0 && !glfwWindowShouldClose(window) && (frameLimit == 0 || frame < frameLimit); ++frame) {
                 const Clock::time_point start = Clock::now();
                 glfwPollEvents();
                 glm::ivec2 pixels{0};
@@ -174,7 +179,11 @@ int DesktopApp::Run()
                 const bool visible = pixels.x > 0 && pixels.y > 0;
                 const int samples = target.Samples();
                 if (visible) {
-                    target.Begin(pixels);
+                    if (const std::string problem = target.Begin(pixels); !problem.empty()) {
+                        Logger::Default().Notice("DesktopApp: " + problem, LogType::Error);
+                        exitCode = 1;
+                        break;
+                    }
                 }
                 const double interval = std::chrono::duration<double>(start - previous).count();
                 loop.RunFrame(static_cast<float>(interval), pixels);

@@ -1,15 +1,26 @@
 #include "engine/platform/DrawingLoop.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FrameSteps.h"
 
 namespace Engine {
 
-DrawingLoop::DrawingLoop(Scene& scene) : loop(scene), renderer(std::make_unique<Renderer>())
+DrawingLoop::DrawingLoop(Scene& scene) : loop(scene)
 {
+    MakeRenderer();
     FrameSteps::AddTo(loop);
     loop.AddStep(FrameLoop::Phase::Render, [this](float) { Draw(); });
+}
+
+void DrawingLoop::MakeRenderer()
+{
+    renderer = std::make_unique<Renderer>();
+    problem = renderer->Problem();
+    if (!problem.empty()) {
+        renderer.reset();
+    }
 }
 
 void DrawingLoop::RunFrame(float measuredSeconds, glm::ivec2 surfaceSize)
@@ -35,7 +46,10 @@ void DrawingLoop::Draw()
         // again only after the next loss, not every frame.
         renderer.reset();
         rendererNames = GlNames();
-        renderer = std::make_unique<Renderer>();
+        MakeRenderer();
+        if (!problem.empty()) {
+            Logger::Default().LogException(problem);
+        }
     }
     if (renderer == nullptr || surface.x <= 0 || surface.y <= 0) {
         return;

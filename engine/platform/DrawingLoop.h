@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -24,8 +25,14 @@ class Scene;
 // from what the engine holds on the CPU side.
 class DrawingLoop {
 public:
-    // Throws std::runtime_error when GL refuses the renderer's shaders.
+    // Makes the renderer; Problem() says when GL refuses it.
     explicit DrawingLoop(Scene& scene);
+
+    // Why the last renderer made cannot draw (Renderer::Problem), "" when
+    // it can. An app does not run a loop whose first renderer has one; one
+    // made after a context loss that has one is logged, and the game runs
+    // on undrawn until the next loss.
+    const std::string& Problem() const { return problem; }
 
     // Sets Screen to the surface's size in pixels (a surface with no area
     // leaves it as it was, so layouts and aspect ratios keep their last
@@ -43,12 +50,15 @@ public:
 
 private:
     void Draw();
+    // A new renderer for the current context, kept only if it can draw.
+    void MakeRenderer();
 
     FrameLoop loop;
     std::unique_ptr<Renderer> renderer;
     GlNames rendererNames;
     glm::ivec2 surface{0};
     std::uint64_t framesDrawn = 0;
+    std::string problem;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/platform/EglContext.h"
 
+#include "engine/core/Throw.h"
 #include "engine/render/Gl.h"
 
 #include <EGL/egl.h>
@@ -22,7 +23,7 @@ namespace {
 {
     char code[16];
     std::snprintf(code, sizeof code, "0x%x", static_cast<unsigned>(eglGetError()));
-    throw std::runtime_error("EGL: " + step + " (error " + code + ")");
+    Throw(std::runtime_error("EGL: " + step + " (error " + code + ")"));
 }
 
 // The surfaceless display, initialised on first use and kept for the rest of
@@ -34,7 +35,7 @@ EGLDisplay SurfacelessDisplay()
         const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
         if (clientExtensions == nullptr ||
             std::string(clientExtensions).find("EGL_MESA_platform_surfaceless") == std::string::npos) {
-            throw std::runtime_error("EGL: Mesa's surfaceless platform is not available (install libegl-mesa0)");
+            Throw(std::runtime_error("EGL: Mesa's surfaceless platform is not available (install libegl-mesa0)"));
         }
         EGLDisplay opened = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         if (opened == EGL_NO_DISPLAY) {

@@ -1,5 +1,7 @@
 #include "engine/platform/FrameTimeLog.h"
 
+#include "engine/core/Throw.h"
+
 #include <iomanip>
 #include <stdexcept>
 
@@ -8,7 +10,7 @@ namespace Engine {
 FrameTimeLog::FrameTimeLog(const std::string& path) : file(path)
 {
     if (!file) {
-        throw std::runtime_error("cannot write the frame times to '" + path + "'");
+        Throw(std::runtime_error("cannot write the frame times to '" + path + "'"));
     }
     file << "# work ms, ms since the frame before, samples\n" << std::fixed << std::setprecision(3);
 }

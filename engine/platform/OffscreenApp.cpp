@@ -1,6 +1,7 @@
 #include "engine/platform/OffscreenApp.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Throw.h"
 #include "engine/platform/DrawingLoop.h"
 #include "engine/platform/EglContext.h"
 #include "engine/render/GlContext.h"
@@ -32,6 +33,12 @@ struct OffscreenApp::Parts {
         : size(targetSize), samples(targetSamples), context(NewContext()),
           target(std::make_unique<OffscreenTarget>(size, samples)), loop(scene)
     {
+        // Nothing can be drawn: the app is not made, and RunApp says why.
+        for (const std::string* problem : {&target->Problem(), &loop.Problem()}) {
+            if (!problem->empty()) {
+                Throw(std::runtime_error(*problem));
+            }
+        }
     }
     glm::ivec2 size;
     int samples;
@@ -66,7 +73,7 @@ void OffscreenApp::StepFrames(int count)
 Bitmap OffscreenApp::Capture() const
 {
     if (parts->target == nullptr) {
-        throw std::logic_error("OffscreenApp: nothing to capture while the GL context is lost");
+        Throw(std::logic_error("OffscreenApp: nothing to capture while the GL context is lost"));
     }
     return parts->target->Read();
 }
@@ -89,6 +96,9 @@ void OffscreenApp::RestoreContext()
     }
     parts->context = std::make_unique<EglContext>();
     parts->target = std::make_unique<OffscreenTarget>(parts->size, parts->samples);
+    if (!parts->target->Problem().empty()) {
+        Throw(std::runtime_error(parts->target->Problem()));
+    }
     GlContext::ReportRestored();
 }
 

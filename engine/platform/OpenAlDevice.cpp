@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Throw.h"
 #include "engine/platform/QuietStderr.h"
 
 #include <AL/al.h>
@@ -25,7 +26,7 @@ struct OpenAlDevice::State {
 OpenAlDevice::OpenAlDevice(int buffers, int frames) : bufferCount(buffers), framesPerBuffer(frames)
 {
     if (buffers < 2 || frames < 64) {
-        throw std::invalid_argument("OpenAlDevice: needs at least 2 buffers of 64 frames");
+        Throw(std::invalid_argument("OpenAlDevice: needs at least 2 buffers of 64 frames"));
     }
 }
 

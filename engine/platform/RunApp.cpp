@@ -97,12 +97,16 @@ int RunApp(int argc, char** argv, const Callback<void(Scene&)>& buildScene)
     UsePlatformStorage(options);
 
     auto scene = std::make_unique<Scene>();
+#if __cpp_exceptions
     try {
         buildScene(*scene);
     } catch (const std::exception& error) {
         Logger::Default().Notice(std::string("the scene cannot be built: ") + error.what(), LogType::Error);
         return 1;
     }
+#else
+    buildScene(*scene); // a builder's error has stopped the program (Engine::Throw)
+#endif
 
 #if defined(__EMSCRIPTEN__)
     // The browser calls the frame loop after main has returned: the scene and

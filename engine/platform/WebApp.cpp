@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
+#include "engine/core/LoggedCall.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DrawingLoop.h"
@@ -225,10 +226,9 @@ int WebApp::Run()
     AdService::SetCurrent(&ads);
     Probe::AddQuery("audioState", [](std::string_view) { return "\"" + WebAudioDevice::State() + "\""; });
 
-    try {
-        loop = std::make_unique<DrawingLoop>(scene);
-    } catch (const std::exception& error) {
-        Logger::Default().LogError(std::string("WebApp: ") + error.what());
+    loop = std::make_unique<DrawingLoop>(scene);
+    if (!loop->Problem().empty()) {
+        Logger::Default().LogError("WebApp: " + loop->Problem());
         return 1;
     }
     previousMilliseconds = emscripten_get_now();
@@ -294,11 +294,10 @@ void WebApp::RunFrame()
     const double now = emscripten_get_now();
     const float seconds = static_cast<float>((now - previousMilliseconds) / 1000.0);
     previousMilliseconds = now;
-    try {
-        loop->RunFrame(seconds, pixels);
-    } catch (const std::exception& error) {
-        Logger::Default().LogException(error);
-    }
+    // Each step of the frame is shielded already (LoggedCall); this keeps
+    // the animation frames coming should anything else throw, where the
+    // page is built with exceptions.
+    LoggedCall([&] { loop->RunFrame(seconds, pixels); }, "unknown exception in a frame");
     if (!firstFrameReported) {
         firstFrameReported = true;
         EM_ASM({

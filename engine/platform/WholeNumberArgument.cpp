@@ -1,5 +1,7 @@
 #include "engine/platform/WholeNumberArgument.h"
 
+#include "engine/core/Throw.h"
+
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
@@ -45,8 +47,8 @@ std::int64_t WholeNumberArgument(std::string_view flag, std::string_view text, s
 {
     std::int64_t value = 0;
     if (!ReadWhole(text, value) || value < lowest || value > highest) {
-        throw std::invalid_argument(std::string(flag) + " needs a whole number from " + std::to_string(lowest) +
-                                    " to " + std::to_string(highest) + ", not '" + Shown(text) + "'");
+        Throw(std::invalid_argument(std::string(flag) + " needs a whole number from " + std::to_string(lowest) +
+                                    " to " + std::to_string(highest) + ", not '" + Shown(text) + "'"));
     }
     return value;
 }
@@ -60,7 +62,7 @@ std::int64_t WholeNumberArgument(std::string_view flag, std::string_view text,
         for (const std::int64_t each : allowed) {
             listed += (listed.empty() ? "" : ", ") + std::to_string(each);
         }
-        throw std::invalid_argument(std::string(flag) + " needs one of " + listed + ", not '" + Shown(text) + "'");
+        Throw(std::invalid_argument(std::string(flag) + " needs one of " + listed + ", not '" + Shown(text) + "'"));
     }
     return value;
 }

@@ -22,18 +22,23 @@ WindowFramebuffer::WindowFramebuffer(std::string_view rendererName, std::optiona
     Logger::Default().Log("multisampling on " + std::string(rendererName) + ": " + Described(choice));
 }
 
-void WindowFramebuffer::Begin(glm::ivec2 pixels)
+std::string WindowFramebuffer::Begin(glm::ivec2 pixels)
 {
     if (choice.Samples() == 0) {
         framebuffer.reset();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return;
+        return {};
     }
     if (framebuffer == nullptr || framebuffer->Size() != pixels || framebuffer->Samples() > choice.Samples()) {
         framebuffer.reset();
         framebuffer = std::make_unique<DrawFramebuffer>(pixels, choice.Samples());
+        if (std::string problem = framebuffer->Problem(); !problem.empty()) {
+            framebuffer.reset();
+            return problem;
+        }
     }
     framebuffer->Bind();
+    return {};
 }
 
 void WindowFramebuffer::End()

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -23,8 +24,9 @@ public:
     WindowFramebuffer(std::string_view rendererName, std::optional<int> forced);
 
     // Binds what the frame of a window of `pixels` draws into, made anew
-    // when the size or the sample count changed.
-    void Begin(glm::ivec2 pixels);
+    // when the size or the sample count changed; returns why it cannot be
+    // made (DrawFramebuffer::Problem), "" when it is bound.
+    std::string Begin(glm::ivec2 pixels);
     // Brings the frame into the window (framebuffer 0), and leaves that bound.
     void End();
     // One drawn frame took `seconds` of work; logs a drop in samples.

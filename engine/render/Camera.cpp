@@ -2,6 +2,7 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Throw.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/core/ComponentRegistry.h"
@@ -49,7 +50,7 @@ Camera* Camera::Main()
 void Camera::SetFieldOfView(float degrees)
 {
     if (!(degrees > 0.0f && degrees < 180.0f)) {
-        throw std::invalid_argument("Camera: field of view " + FormatNumber(degrees) + " is outside (0, 180)");
+        Throw(std::invalid_argument("Camera: field of view " + FormatNumber(degrees) + " is outside (0, 180)"));
     }
     fieldOfView = degrees;
 }
@@ -57,8 +58,8 @@ void Camera::SetFieldOfView(float degrees)
 void Camera::SetClipPlanes(float nearDistance, float farDistance)
 {
     if (!(nearDistance > 0.0f && farDistance > nearDistance && std::isfinite(farDistance))) {
-        throw std::invalid_argument("Camera: clip planes " + FormatNumber(nearDistance) + ", " +
-                                    FormatNumber(farDistance) + " do not satisfy 0 < near < far");
+        Throw(std::invalid_argument("Camera: clip planes " + FormatNumber(nearDistance) + ", " +
+                                    FormatNumber(farDistance) + " do not satisfy 0 < near < far"));
     }
     nearClipPlane = nearDistance;
     farClipPlane = farDistance;

@@ -1,5 +1,7 @@
 #include "engine/render/DrawFramebuffer.h"
 
+#include "engine/core/Throw.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -9,8 +11,8 @@ namespace Engine {
 DrawFramebuffer::DrawFramebuffer(glm::ivec2 framebufferSize, int requestedSamples) : size(framebufferSize)
 {
     if (size.x <= 0 || size.y <= 0) {
-        throw std::invalid_argument("DrawFramebuffer: size " + std::to_string(size.x) + "x" +
-                                    std::to_string(size.y) + " has no area");
+        Throw(std::invalid_argument("DrawFramebuffer: size " + std::to_string(size.x) + "x" +
+                                    std::to_string(size.y) + " has no area"));
     }
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -28,11 +30,9 @@ DrawFramebuffer::DrawFramebuffer(glm::ivec2 framebufferSize, int requestedSample
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
-    try {
-        RequireComplete(samples > 0 ? "DrawFramebuffer: the multisampled" : "DrawFramebuffer: the drawing");
-    } catch (...) {
+    problem = Incomplete(samples > 0 ? "DrawFramebuffer: the multisampled" : "DrawFramebuffer: the drawing");
+    if (!problem.empty()) {
         Release();
-        throw;
     }
 }
 
@@ -60,13 +60,13 @@ void DrawFramebuffer::ResolveInto(GLuint target) const
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
-void DrawFramebuffer::RequireComplete(const char* which)
+std::string DrawFramebuffer::Incomplete(const char* which)
 {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error(std::string(which) + " framebuffer is incomplete (" +
-                                 std::to_string(status) + ")");
+        return std::string(which) + " framebuffer is incomplete (" + std::to_string(status) + ")";
     }
+    return {};
 }
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 namespace Engine {
 
 // A framebuffer of its own to draw a frame into: a colour and a depth
@@ -15,14 +17,16 @@ namespace Engine {
 class DrawFramebuffer {
 public:
     // samples 0 or 1 means no multisampling; more is clamped to what the
-    // driver offers. Throws std::invalid_argument for a size without area
-    // and std::runtime_error when the framebuffer is not complete. Leaves
-    // it bound.
+    // driver offers. Throws std::invalid_argument for a size without area;
+    // Problem() says when the framebuffer is not complete (then it holds
+    // nothing and binds the default one). Leaves it bound.
     DrawFramebuffer(glm::ivec2 size, int samples);
     ~DrawFramebuffer();
     DrawFramebuffer(const DrawFramebuffer&) = delete;
     DrawFramebuffer& operator=(const DrawFramebuffer&) = delete;
 
+    // "<which> framebuffer is incomplete (<status>)", "" when it is complete.
+    const std::string& Problem() const { return problem; }
     glm::ivec2 Size() const { return size; }
     // The samples it was given, 0 for none.
     int Samples() const { return samples; }
@@ -33,9 +37,9 @@ public:
     // window's), which must be as large; leaves `framebuffer` bound.
     void ResolveInto(GLuint framebuffer) const;
 
-    // Throws std::runtime_error unless the bound framebuffer is complete:
-    // "<which> framebuffer is incomplete (<status>)".
-    static void RequireComplete(const char* which);
+    // "<which> framebuffer is incomplete (<status>)" unless the bound
+    // framebuffer is complete, then "".
+    static std::string Incomplete(const char* which);
 
 private:
     void Release();
@@ -46,6 +50,7 @@ private:
     GLuint framebuffer = 0;
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
+    std::string problem;
 };
 
 } // namespace Engine

@@ -17,22 +17,21 @@
 #include <GL/glcorearb.h>
 #endif
 
-#include <stdexcept>
 #include <string>
 
 namespace Engine {
 
-// Throws std::runtime_error naming `what` when GL reports an error (and
-// clears every pending error flag).
-inline void ThrowOnGlError(const char* what)
+// "GL error <code> in <what>" when GL reports an error, "" when it reports
+// none; clears every pending error flag.
+inline std::string GlError(const char* what)
 {
     GLenum first = glGetError();
     if (first == GL_NO_ERROR) {
-        return;
+        return {};
     }
     while (glGetError() != GL_NO_ERROR) {
     }
-    throw std::runtime_error(std::string("GL error ") + std::to_string(first) + " in " + what);
+    return std::string("GL error ") + std::to_string(first) + " in " + what;
 }
 
 } // namespace Engine

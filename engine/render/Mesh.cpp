@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/Throw.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -9,13 +11,13 @@ Mesh::Mesh(std::vector<Vertex> vertexList, std::vector<std::uint32_t> indexList)
     : vertices(std::move(vertexList)), indices(std::move(indexList))
 {
     if (indices.size() % 3 != 0) {
-        throw std::invalid_argument("Mesh: " + std::to_string(indices.size()) +
-                                    " indices do not make whole triangles");
+        Throw(std::invalid_argument("Mesh: " + std::to_string(indices.size()) +
+                                    " indices do not make whole triangles"));
     }
     for (std::uint32_t index : indices) {
         if (index >= vertices.size()) {
-            throw std::invalid_argument("Mesh: index " + std::to_string(index) + " is past the last of " +
-                                        std::to_string(vertices.size()) + " vertices");
+            Throw(std::invalid_argument("Mesh: index " + std::to_string(index) + " is past the last of " +
+                                        std::to_string(vertices.size()) + " vertices"));
         }
     }
     if (!vertices.empty()) {

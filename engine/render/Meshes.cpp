@@ -1,6 +1,7 @@
 #include "engine/render/Meshes.h"
 
 #include "engine/core/NumberText.h"
+#include "engine/core/Throw.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -56,22 +57,22 @@ private:
 void RequirePositive(float value, const char* what)
 {
     if (!(value > 0.0f) || !std::isfinite(value)) {
-        throw std::invalid_argument(std::string("Meshes: ") + what + " must be positive, not " + FormatNumber(value));
+        Throw(std::invalid_argument(std::string("Meshes: ") + what + " must be positive, not " + FormatNumber(value)));
     }
 }
 
 void RequireSegments(int segments, int minimum)
 {
     if (segments < minimum) {
-        throw std::invalid_argument("Meshes: at least " + std::to_string(minimum) + " segments, not " +
-                                    std::to_string(segments));
+        Throw(std::invalid_argument("Meshes: at least " + std::to_string(minimum) + " segments, not " +
+                                    std::to_string(segments)));
     }
 }
 
 float ClampRadius(float radius, float largest)
 {
     if (!(radius >= 0.0f)) {
-        throw std::invalid_argument("Meshes: negative radius " + FormatNumber(radius));
+        Throw(std::invalid_argument("Meshes: negative radius " + FormatNumber(radius)));
     }
     return std::min(radius, largest);
 }
@@ -211,11 +212,11 @@ std::shared_ptr<const Mesh> Meshes::Ring(float innerRadius, float outerRadius, f
     RequirePositive(outerRadius, "outer radius");
     RequireSegments(segments, 3);
     if (!(innerRadius >= 0.0f && innerRadius < outerRadius)) {
-        throw std::invalid_argument("Meshes: ring radii " + FormatNumber(innerRadius) + ", " +
-                                    FormatNumber(outerRadius) + " do not satisfy 0 <= inner < outer");
+        Throw(std::invalid_argument("Meshes: ring radii " + FormatNumber(innerRadius) + ", " +
+                                    FormatNumber(outerRadius) + " do not satisfy 0 <= inner < outer"));
     }
     if (!(thickness >= 0.0f)) {
-        throw std::invalid_argument("Meshes: negative ring thickness " + FormatNumber(thickness));
+        Throw(std::invalid_argument("Meshes: negative ring thickness " + FormatNumber(thickness)));
     }
     const float top = thickness * 0.5f;
     Builder builder;

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 namespace Engine {
 
 // A framebuffer of its own for drawing without a window (EGL surfaceless,
@@ -16,13 +18,15 @@ namespace Engine {
 class OffscreenTarget {
 public:
     // samples 0 or 1 means no multisampling; more is clamped to what the
-    // driver offers. Throws std::runtime_error when the framebuffer is not
-    // complete.
+    // driver offers. Problem() says when a framebuffer is not complete.
     OffscreenTarget(glm::ivec2 size, int samples);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
+    // "<which> framebuffer is incomplete (<status>)", "" when both are
+    // complete; one with a problem is of no use.
+    const std::string& Problem() const { return problem; }
     glm::ivec2 Size() const { return draw.Size(); }
     int Samples() const { return draw.Samples(); }
 
@@ -36,6 +40,7 @@ private:
     GlNames names;
     GLuint resolveFramebuffer = 0;
     GLuint resolveColor = 0;
+    std::string problem;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/Throw.h"
+
 #include <stdexcept>
 
 namespace Engine {
@@ -9,7 +11,7 @@ glm::vec3 RenderSettings::DefaultLightDirection() { return glm::normalize(glm::v
 void RenderSettings::SetLightDirection(const glm::vec3& direction)
 {
     if (glm::dot(direction, direction) == 0.0f) {
-        throw std::invalid_argument("RenderSettings: a light direction needs a length");
+        Throw(std::invalid_argument("RenderSettings: a light direction needs a length"));
     }
     lightDirection = glm::normalize(direction);
 }

@@ -75,14 +75,24 @@ Renderer::Renderer() : litProgram(CompactShader<VertexShader>.View(), CompactSha
     // question about any program (a uniform's location) then waits for all
     // of them at once, and one error check covers the whole setup.
     for (const PassFactory& factory : StandardPasses()) {
-        AddPass(factory());
+        std::string passProblem;
+        AddPass(factory(passProblem));
+        if (problem.empty()) {
+            problem = std::move(passProblem);
+        }
     }
     const ShaderProgram& p = litProgram;
     uniforms = {p.Uniform("model"),      p.Uniform("normalMatrix"),   p.Uniform("viewProjection"),
                 p.Uniform("cameraPosition"), p.Uniform("color"),      p.Uniform("specular"),
                 p.Uniform("shininess"),  p.Uniform("lit"),            p.Uniform("lightDirection"),
                 p.Uniform("lightColor"), p.Uniform("ambientColor")};
-    ThrowOnGlError("Renderer setup");
+    if (problem.empty()) {
+        problem = p.Check();
+    }
+    // Asked even after a problem: it clears the error flags.
+    if (std::string glError = GlError("Renderer setup"); problem.empty()) {
+        problem = std::move(glError);
+    }
 }
 
 void Renderer::AddStandardPass(PassFactory factory) { StandardPasses().push_back(std::move(factory)); }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -43,11 +44,12 @@ public:
         glm::mat4 projection{1.0f};
     };
     using Pass = Callback<void(const Frame&)>;
-    // Makes a pass for a new renderer, with its GL context current.
-    using PassFactory = Callback<Pass()>;
+    // Makes a pass for a new renderer, with its GL context current; sets
+    // its argument to why the pass cannot draw, if it cannot.
+    using PassFactory = Callback<Pass(std::string&)>;
 
-    // Compiles the shaders and adds the standard passes; throws
-    // std::runtime_error when GL refuses the shaders.
+    // Compiles the shaders and adds the standard passes; Problem() says
+    // when GL refuses them.
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -65,6 +67,10 @@ public:
     // whichever platform makes it: the hook through which the UI canvas is
     // drawn over the scene everywhere.
     static void AddStandardPass(PassFactory factory);
+
+    // Why this renderer cannot draw: a shader's log, a pass's problem or a
+    // GL error of the setup; "" when it can. One with a problem is of no use.
+    const std::string& Problem() const { return problem; }
 
     // Meshes uploaded and still alive somewhere; freed meshes leave the
     // cache within a few frames.
@@ -107,6 +113,7 @@ private:
     std::vector<Draw> seeThrough;
     std::vector<Pass> passes;
     std::uint64_t framesRendered = 0;
+    std::string problem;
 };
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #include "engine/render/ShaderProgram.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -34,7 +33,7 @@ GLuint Compile(GLenum stage, std::string_view body)
     const GLint lengths[] = {static_cast<GLint>(header.size()), static_cast<GLint>(body.size())};
     GLuint shader = glCreateShader(stage);
     if (shader == 0) {
-        throw std::runtime_error("ShaderProgram: glCreateShader failed (no current GL context?)");
+        return 0;
     }
     glShaderSource(shader, 2, parts, lengths);
     glCompileShader(shader);
@@ -62,11 +61,15 @@ std::string_view ShaderProgram::Header()
 ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody)
 {
     vertex = Compile(GL_VERTEX_SHADER, vertexBody);
-    try {
-        fragment = Compile(GL_FRAGMENT_SHADER, fragmentBody);
-    } catch (...) {
-        glDeleteShader(vertex);
-        throw;
+    fragment = vertex != 0 ? Compile(GL_FRAGMENT_SHADER, fragmentBody) : 0;
+    if (fragment == 0) {
+        if (vertex != 0) {
+            glDeleteShader(vertex);
+            vertex = 0;
+        }
+        checked = true;
+        problem = "ShaderProgram: glCreateShader failed (no current GL context?)";
+        return;
     }
     program = glCreateProgram();
     glAttachShader(program, vertex);
@@ -74,15 +77,14 @@ ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragm
     glLinkProgram(program);
 }
 
-void ShaderProgram::Check() const
+const std::string& ShaderProgram::Check() const
 {
     if (checked) {
-        return;
+        return problem;
     }
     checked = true;
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    std::string problem;
     if (ok != GL_TRUE) {
         // A shader that does not compile fails the link too: its own log
         // says why.
@@ -100,16 +102,14 @@ void ShaderProgram::Check() const
     glDeleteShader(fragment);
     vertex = 0;
     fragment = 0;
-    if (!problem.empty()) {
-        throw std::runtime_error(problem);
-    }
+    return problem;
 }
 
 ShaderProgram::~ShaderProgram() { Release(); }
 
 ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept
     : names(other.names), program(std::exchange(other.program, 0)), vertex(std::exchange(other.vertex, 0)),
-      fragment(std::exchange(other.fragment, 0)), checked(other.checked)
+      fragment(std::exchange(other.fragment, 0)), checked(other.checked), problem(std::move(other.problem))
 {
 }
 
@@ -122,6 +122,7 @@ ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept
         vertex = std::exchange(other.vertex, 0);
         fragment = std::exchange(other.fragment, 0);
         checked = other.checked;
+        problem = std::move(other.problem);
     }
     return *this;
 }
@@ -145,14 +146,12 @@ void ShaderProgram::Release()
 
 void ShaderProgram::Use() const
 {
-    Check();
-    glUseProgram(program);
+    glUseProgram(Check().empty() ? program : 0);
 }
 
 GLint ShaderProgram::Uniform(const char* name) const
 {
-    Check();
-    return glGetUniformLocation(program, name);
+    return Check().empty() ? glGetUniformLocation(program, name) : -1;
 }
 
 } // namespace Engine

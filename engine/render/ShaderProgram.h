@@ -3,6 +3,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -21,8 +22,8 @@ namespace Engine {
 // any waits once, while they compile side by side.
 class ShaderProgram {
 public:
-    // Starts compiling and linking the pair. Throws std::runtime_error only
-    // when GL makes no shader (no current context).
+    // Starts compiling and linking the pair. When GL makes no shader (no
+    // current context) it is checked at once, with that as its problem.
     ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody);
     ~ShaderProgram();
     ShaderProgram(ShaderProgram&& other) noexcept;
@@ -34,9 +35,10 @@ public:
     // "#version 330 core" on the desktop; ends with a newline.
     static std::string_view Header();
 
-    // Throws std::runtime_error with the compiler's log of the shader that
-    // does not compile, or the linker's; asks the GL only the first time.
-    void Check() const;
+    // What keeps the program from drawing: the compiler's log of the shader
+    // that does not compile, or the linker's; "" when it built. Asks the GL
+    // only the first time. A program that did not build draws nothing.
+    const std::string& Check() const;
 
     void Use() const;
     GLuint Id() const { return program; }
@@ -53,6 +55,7 @@ private:
     mutable GLuint vertex = 0;
     mutable GLuint fragment = 0;
     mutable bool checked = false;
+    mutable std::string problem;
 };
 
 } // namespace Engine

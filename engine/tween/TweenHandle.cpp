@@ -46,12 +46,16 @@ void TweenHandle::Kill(bool complete) const
         return;
     }
     if (complete && live->IsOwnerAlive()) {
+#if __cpp_exceptions
         try {
             live->JumpToEnd();
         } catch (...) {
             live->Stop(); // a failing setter must not leave it running
             throw;
         }
+#else
+        live->JumpToEnd(); // without exceptions a failing setter has stopped the program
+#endif
         live->Complete();
     } else {
         live->Stop();

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/LoggedCall.h"
+#include "engine/core/Throw.h"
 
 #include <stdexcept>
 #include <utility>
@@ -12,15 +13,7 @@ namespace {
 template <class Action>
 bool InvokeLogged(Action&& action)
 {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& error) {
-        Logger::Default().LogException(error);
-    } catch (...) {
-        Logger::Default().LogException("unknown exception in a tween");
-    }
-    return false;
+    return LoggedCall(action, "unknown exception in a tween");
 }
 
 bool IsDone(const std::shared_ptr<Tween>& tween) { return tween->IsFinished() || !tween->IsOwnerAlive(); }
@@ -40,7 +33,7 @@ TweenHandle TweenRunner::Add(std::shared_ptr<Tween> tween)
 void TweenRunner::Advance(float deltaSeconds)
 {
     if (advancing) {
-        throw std::logic_error("TweenRunner::Advance: called from inside a tween callback");
+        Throw(std::logic_error("TweenRunner::Advance: called from inside a tween callback"));
     }
     advancing = true;
     struct AdvancingReset {

@@ -22,7 +22,8 @@ namespace Engine {
 // In each Advance, tweens step in the order they were added; one whose owner
 // is gone is dropped silently; one that reaches its end runs its completion
 // callback there and then. An exception from a setter or callback is logged
-// as an exception entry, that tween is dropped, and the others go on.
+// as an exception entry, that tween is dropped, and the others go on
+// (Engine::LoggedCall: in the native builds; the web build has none).
 // Tweens of inactive (hidden) objects keep running.
 class TweenRunner {
 public:

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/core/Throw.h"
 #include "engine/input/Input.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace Engine {
 void CanvasScaler::SetReferenceResolution(glm::vec2 resolution)
 {
     if (!(resolution.x > 0.0f) || !(resolution.y > 0.0f)) {
-        throw std::invalid_argument("CanvasScaler: the reference resolution must be positive");
+        Throw(std::invalid_argument("CanvasScaler: the reference resolution must be positive"));
     }
     referenceResolution = resolution;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/FixedWidthFont.h"
 
+#include "engine/core/Throw.h"
+
 #include <stdexcept>
 
 namespace Engine {
@@ -8,7 +10,7 @@ FixedWidthFont::FixedWidthFont(float advance, float lineHeight, float ascent)
     : advanceFraction(advance), lineHeightFraction(lineHeight), ascentFraction(ascent)
 {
     if (!(advance > 0.0f) || !(lineHeight > 0.0f) || !(ascent > 0.0f)) {
-        throw std::invalid_argument("FixedWidthFont: metrics must be positive");
+        Throw(std::invalid_argument("FixedWidthFont: metrics must be positive"));
     }
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "engine/core/Log.h"
+#include "engine/core/LoggedCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -23,7 +22,8 @@ namespace Engine {
 // Invoke works on a copy of the list: listeners added or removed by a
 // listener take effect from the next Invoke. An exception thrown by a
 // listener is logged as an exception entry and the remaining listeners
-// still run.
+// still run (Engine::LoggedCall: in the native builds; the web build has
+// none).
 template <class... Args>
 class ListenerList {
 public:
@@ -53,13 +53,7 @@ public:
             if (!entry.IsLive() || !entry.listener) {
                 continue; // its owner was destroyed by an earlier listener
             }
-            try {
-                entry.listener(args...);
-            } catch (const std::exception& error) {
-                Logger::Default().LogException(error);
-            } catch (...) {
-                Logger::Default().LogException("unknown exception in a UI listener");
-            }
+            LoggedCall([&entry, &args...] { entry.listener(args...); }, "unknown exception in a UI listener");
         }
     }
 

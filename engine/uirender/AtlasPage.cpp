@@ -1,5 +1,7 @@
 #include "engine/uirender/AtlasPage.h"
 
+#include "engine/core/Throw.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -21,7 +23,7 @@ AtlasPage::AtlasPage(int pageWidth, int pageHeight, int pageChannels)
     : width(pageWidth), height(pageHeight), channels(pageChannels), id(NextPageId())
 {
     if (width < 0 || height < 0 || (channels != 1 && channels != 4)) {
-        throw std::invalid_argument("AtlasPage: bad size or channel count");
+        Throw(std::invalid_argument("AtlasPage: bad size or channel count"));
     }
     pixels.assign(RowBytes() * static_cast<std::size_t>(height), 0);
 }

@@ -22,15 +22,16 @@ void CanvasRenderer::Attach(Renderer& renderer)
     renderer.AddPass([this](const Renderer::Frame& frame) { Draw(frame); });
 }
 
-Renderer::Pass CanvasRenderer::MakePass(Resources resources)
+Renderer::Pass CanvasRenderer::MakePass(Resources resources, std::string& problem)
 {
     auto canvasRenderer = std::make_shared<CanvasRenderer>(std::move(resources));
+    problem = canvasRenderer->Problem();
     return [canvasRenderer](const Renderer::Frame& frame) { canvasRenderer->Draw(frame); };
 }
 
 void CanvasRenderer::AddStandardPass(Resources resources)
 {
-    Renderer::AddStandardPass([resources] { return MakePass(resources); });
+    Renderer::AddStandardPass([resources](std::string& problem) { return MakePass(resources, problem); });
 }
 
 void CanvasRenderer::Draw(const Renderer::Frame& frame)

@@ -35,14 +35,17 @@ public:
     // its file cannot be loaded.
     static Resources LoadResources(const std::string& textFontPath, const std::string& iconFontPath);
 
-    // Throws std::runtime_error when GL refuses the shaders.
+    // Problem() says when GL refuses the shaders.
     explicit CanvasRenderer(Resources resources);
+    // Why it cannot draw, "" when it can.
+    const std::string& Problem() const { return quads.Problem(); }
 
     // Adds a pass to `renderer` that calls Draw; this canvas renderer must
     // outlive the renderer's frames.
     void Attach(Renderer& renderer);
-    // A pass that owns a canvas renderer of its own.
-    static Renderer::Pass MakePass(Resources resources);
+    // A pass that owns a canvas renderer of its own; sets `problem` when
+    // the canvas renderer cannot draw.
+    static Renderer::Pass MakePass(Resources resources, std::string& problem);
     // Makes every Renderer created from now on draw the canvases last.
     static void AddStandardPass(Resources resources);
 

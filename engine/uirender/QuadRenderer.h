@@ -28,7 +28,7 @@ class PageTextures;
 // after a context loss it forgets its names instead of deleting them.
 class QuadRenderer {
 public:
-    // Throws std::runtime_error when GL refuses the shaders.
+    // Problem() says when GL refuses the shaders.
     QuadRenderer();
     ~QuadRenderer();
     QuadRenderer(const QuadRenderer&) = delete;
@@ -37,6 +37,9 @@ public:
     // Draws into the bound framebuffer, mapping pixels of a viewport of
     // that size; leaves blending off and no program or vertex array bound.
     void Draw(const QuadBatch& batch, glm::ivec2 viewport, PageTextures& textures);
+
+    // Why it cannot draw (GL refused the shaders: their log), "" when it can.
+    const std::string& Problem() const { return program.Check(); }
 
     // Draw calls made by the last Draw.
     std::size_t LastDrawCalls() const { return lastDrawCalls; }

@@ -1,5 +1,7 @@
 #include "engine/uirender/SpriteAtlas.h"
 
+#include "engine/core/Throw.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -49,7 +51,7 @@ SpriteId SpriteAtlas::AddPicture(std::string_view name, int width, int height, s
     }
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        throw std::invalid_argument("SpriteAtlas: picture '" + std::string(name) + "' has a bad size");
+        Throw(std::invalid_argument("SpriteAtlas: picture '" + std::string(name) + "' has a bad size"));
     }
     const glm::ivec2 at = Place(glm::ivec2(width, height) + 2);
     Blit(at, width, height, rgba);
@@ -69,7 +71,7 @@ const SpriteAtlas::Sprite* SpriteAtlas::Find(SpriteId id) const
 glm::ivec2 SpriteAtlas::Place(glm::ivec2 size)
 {
     if (size.x > MaxPageSize || size.y > MaxPageSize) {
-        throw std::length_error("SpriteAtlas: a picture is larger than the largest page");
+        Throw(std::length_error("SpriteAtlas: a picture is larger than the largest page"));
     }
     int width = std::max(page.Width(), FirstPageSize);
     width = std::max(width, NextPowerOfTwo(size.x));
@@ -82,7 +84,7 @@ glm::ivec2 SpriteAtlas::Place(glm::ivec2 size)
         height *= 2;
     }
     if (height > MaxPageSize) {
-        throw std::length_error("SpriteAtlas: the pictures do not fit the largest page");
+        Throw(std::length_error("SpriteAtlas: the pictures do not fit the largest page"));
     }
     page.Grow(width, height);
     const glm::ivec2 at = shelf;

@@ -1,5 +1,6 @@
 #include "game/app/GameArguments.h"
 
+#include "engine/core/Throw.h"
 #include "engine/platform/WholeNumberArgument.h"
 
 #include <limits>
@@ -14,7 +15,7 @@ GameArguments GameArguments::Parse(std::span<const std::string_view> arguments)
         const std::string_view argument = arguments[i];
         auto number = [&](std::int64_t lowest, std::int64_t highest) {
             if (i + 1 >= arguments.size()) {
-                throw std::invalid_argument(std::string(argument) + " needs a value");
+                Engine::Throw(std::invalid_argument(std::string(argument) + " needs a value"));
             }
             return Engine::WholeNumberArgument(argument, arguments[++i], lowest, highest);
         };

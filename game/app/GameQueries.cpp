@@ -167,20 +167,19 @@ std::string DragTurn(std::string_view argument)
     if (direction == DragDirection::None) {
         return "null";
     }
-    try {
-        const Face face = CPUtility::GetFace(name);
-        const int x = CPUtility::GetPositionX(name);
-        const int y = CPUtility::GetPositionY(name);
-        const int n = cube->CubeSize();
-        if (x >= n || y >= n) {
-            return "null";
-        }
-        const RotationVector axis = RotationVectorUtility::GetAxis(face, direction);
-        const int position = RotationArgument::SelectParameter(face, direction, x, y, n - 1 - x, n - 1 - y);
-        return Quoted(std::to_string(static_cast<int>(axis)) + std::to_string(position));
-    } catch (const std::exception&) {
-        return "null"; // not a face collider's name
+    if (!CPUtility::IsFaceColliderName(name)) {
+        return "null";
     }
+    const Face face = CPUtility::GetFace(name);
+    const int x = CPUtility::GetPositionX(name);
+    const int y = CPUtility::GetPositionY(name);
+    const int n = cube->CubeSize();
+    if (x >= n || y >= n) {
+        return "null";
+    }
+    const RotationVector axis = RotationVectorUtility::GetAxis(face, direction);
+    const int position = RotationArgument::SelectParameter(face, direction, x, y, n - 1 - x, n - 1 - y);
+    return Quoted(std::to_string(static_cast<int>(axis)) + std::to_string(position));
 }
 
 std::string Turning(std::string_view)

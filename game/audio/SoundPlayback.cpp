@@ -1,5 +1,6 @@
 #include "game/audio/SoundPlayback.h"
 
+#include "engine/core/Throw.h"
 #include "game/flow/DataManager.h"
 
 #include <stdexcept>
@@ -11,8 +12,8 @@ Engine::AudioSource& RequireSource(Engine::SceneObject& object, std::string_view
 {
     auto* source = object.GetComponent<Engine::AudioSource>();
     if (source == nullptr) {
-        throw std::logic_error(std::string(player) + " on " + object.Name() +
-                               " needs an AudioSource on the same object");
+        Engine::Throw(std::logic_error(std::string(player) + " on " + object.Name() +
+                                       " needs an AudioSource on the same object"));
     }
     return *source;
 }

@@ -1,5 +1,7 @@
 #include "game/audio/SoundSynth.h"
 
+#include "engine/core/Throw.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -169,7 +171,7 @@ void AddKnock(Signal& signal, double startSeconds, double pitch, double level, s
 SoundSynth::SoundSynth(int rate) : sampleRate(rate)
 {
     if (sampleRate <= 0) {
-        throw std::invalid_argument("SoundSynth: the sample rate must be positive");
+        Engine::Throw(std::invalid_argument("SoundSynth: the sample rate must be positive"));
     }
 }
 

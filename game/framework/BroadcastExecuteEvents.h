@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
+#include "engine/core/LoggedCall.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/framework/BaseEventData.h"
@@ -10,7 +10,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <exception>
 #include <vector>
 
 namespace Orvane {
@@ -27,7 +26,8 @@ namespace Orvane {
 //    called, so a handler that disables a later one does not stop it; a
 //    component destroyed by an earlier handler is not called;
 //  - call(handler, eventData) for each. An exception from a handler is logged
-//    as an exception entry and delivery goes on with the next.
+//    as an exception entry and delivery goes on with the next
+//    (Engine::LoggedCall: in the native builds; the web build has none).
 // Broadcasts nest: a handler may broadcast, and that delivery completes
 // before this one goes on. The receivers are those registered when the
 // broadcast starts; registering or unregistering during it affects later
@@ -81,13 +81,7 @@ private:
     template <class T, class Call>
     static void Invoke(T& handler, BaseEventData* eventData, Call& call)
     {
-        try {
-            call(handler, eventData);
-        } catch (const std::exception& error) {
-            Engine::Logger::Default().LogException(error);
-        } catch (...) {
-            Engine::Logger::Default().LogException("unknown exception from an event handler");
-        }
+        Engine::LoggedCall([&] { call(handler, eventData); }, "unknown exception from an event handler");
     }
 };
 

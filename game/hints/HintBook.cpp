@@ -1,5 +1,7 @@
 #include "game/hints/HintBook.h"
 
+#include "engine/core/Throw.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -225,7 +227,7 @@ std::span<const HintStep> HintBook::Steps() { return STEPS; }
 const HintStep& HintBook::Step(int page)
 {
     if (page < 1 || page > NumberOfSteps) {
-        throw std::out_of_range("HintBook::Step: no step on page " + std::to_string(page));
+        Engine::Throw(std::out_of_range("HintBook::Step: no step on page " + std::to_string(page)));
     }
     return STEPS[page - 1];
 }

@@ -1,6 +1,7 @@
 #include "game/meshes/SymbolMeshes.h"
 
 #include "engine/core/NumberText.h"
+#include "engine/core/Throw.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
@@ -26,7 +27,7 @@ constexpr float CROSS_BAR_SHARE = 0.34f;
 void RequirePositive(float size)
 {
     if (!(size > 0.0f) || !std::isfinite(size)) {
-        throw std::invalid_argument("SymbolMeshes: size must be positive, not " + Engine::FormatNumber(size));
+        Engine::Throw(std::invalid_argument("SymbolMeshes: size must be positive, not " + Engine::FormatNumber(size)));
     }
 }
 
@@ -85,7 +86,8 @@ std::shared_ptr<const Engine::Mesh> SymbolMeshes::ForColor(FaceColor color, floa
     case FaceColor::Green:
         return Star(size);
     }
-    throw std::invalid_argument("SymbolMeshes: no symbol for colour " + std::to_string(static_cast<int>(color)));
+    Engine::Throw(
+        std::invalid_argument("SymbolMeshes: no symbol for colour " + std::to_string(static_cast<int>(color))));
 }
 
 std::shared_ptr<const Engine::Mesh> SymbolMeshes::Circle(float size)

@@ -1,5 +1,7 @@
 #include "game/scene/RequiredPart.h"
 
+#include "engine/core/Throw.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -7,7 +9,7 @@ namespace Glimmet {
 
 void ThrowMissingPart(const char* builder, const char* name)
 {
-    throw std::logic_error(std::string(builder) + " needs " + name + ", which is missing");
+    Engine::Throw(std::logic_error(std::string(builder) + " needs " + name + ", which is missing"));
 }
 
 } // namespace Glimmet

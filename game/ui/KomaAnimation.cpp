@@ -1,5 +1,6 @@
 #include "game/ui/KomaAnimation.h"
 
+#include "engine/core/Throw.h"
 #include "engine/core/Time.h"
 
 #include <cstddef>
@@ -10,7 +11,7 @@ namespace Glimmet {
 void KomaAnimation::Awake()
 {
     if (sprites.empty() || displayTime.size() < sprites.size()) {
-        throw std::logic_error("KomaAnimation needs a sprite and a display time for every frame");
+        Engine::Throw(std::logic_error("KomaAnimation needs a sprite and a display time for every frame"));
     }
     isPlayAnimation = false;
     nowFrame = 0;

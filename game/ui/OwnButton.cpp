@@ -1,6 +1,7 @@
 #include "game/ui/OwnButton.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Throw.h"
 
 #include <stdexcept>
 #include <utility>
@@ -11,7 +12,7 @@ Engine::Ref<Engine::Button> OwnButton::Listen(Engine::Behaviour& owner, Engine::
 {
     Engine::Button* button = owner.GetSceneObject().GetComponent<Engine::Button>();
     if (button == nullptr) {
-        throw std::logic_error("\"" + owner.GetSceneObject().Name() + "\" needs a Button on its own object");
+        Engine::Throw(std::logic_error("\"" + owner.GetSceneObject().Name() + "\" needs a Button on its own object"));
     }
     button->OnClick().AddListener(owner, std::move(onClick));
     return button;

@@ -1,5 +1,6 @@
 #include "game/ui/PanelHint.h"
 
+#include "engine/core/Throw.h"
 #include "game/framework/Broadcast.h"
 #include "game/framework/BroadcastReceivers.h"
 #include "game/framework/events/IHintPanelCloseHandler.h"
@@ -15,7 +16,7 @@ void PanelHint::DoAwake()
 {
     panelPager = GetSceneObject().GetComponent<PanelPager>();
     if (!panelPager) {
-        throw std::logic_error("\"" + GetSceneObject().Name() + "\" needs a PanelPager beside its PanelHint");
+        Engine::Throw(std::logic_error("\"" + GetSceneObject().Name() + "\" needs a PanelPager beside its PanelHint"));
     }
     closeButton->OnClick().AddListener(*this, [this] { OnPressCloseButton(); });
     ListenToCoveredButton([this] { OnPressCloseButton(); });

@@ -2,6 +2,7 @@
 // solved cube once, after its animation, also when the hint panel hid the
 // cube while that turn ended; leaving the game resets the cube.
 
+#include "engine/core/Throw.h"
 #include "tests/play/PlaySupport.h"
 
 #include "game/cube/model/ColorBuffer.h"
@@ -45,7 +46,7 @@ protected:
         const int axis = move[0] - '0';
         const auto undo = FindDrag(Selected().CubeSize(), static_cast<RotationVector>(axis ^ 1), move[1] - '0');
         if (!undo) {
-            throw std::logic_error("no drag undoes " + move);
+            Engine::Throw(std::logic_error("no drag undoes " + move));
         }
         driver.Events().Clear();
         return *undo;

@@ -1,5 +1,6 @@
 #include "tests/play/CubeReader.h"
 
+#include "engine/core/Throw.h"
 #include "tests/game/cube/model/CubeGeometry.h"
 
 #include "game/cube/play/CubeBlock.h"
@@ -25,7 +26,7 @@ Vec AxisOf(const glm::vec3& direction, const std::string& what)
     const Vec rounded(static_cast<int>(std::lround(direction.x)), static_cast<int>(std::lround(direction.y)),
                       static_cast<int>(std::lround(direction.z)));
     if (glm::length(direction - glm::vec3(rounded)) > 1e-3f || CubeGeometry::Dot(rounded, rounded) != 1) {
-        throw std::logic_error(what + " does not face along an axis");
+        Engine::Throw(std::logic_error(what + " does not face along an axis"));
     }
     return rounded;
 }
@@ -39,7 +40,7 @@ std::vector<int> CubeReader::ShownColors(const Glimmet::Cube& cube)
     const Engine::Transform& cubeFrame = cube.GetTransform();
     const Engine::Transform* blockRoot = cubeFrame.Find("BlockRoot");
     if (blockRoot == nullptr) {
-        throw std::logic_error("the cube has no BlockRoot");
+        Engine::Throw(std::logic_error("the cube has no BlockRoot"));
     }
     const glm::quat toCube = glm::inverse(cubeFrame.Rotation());
     std::vector<int> shown(static_cast<std::size_t>(6 * n * n), -1);
@@ -47,12 +48,12 @@ std::vector<int> CubeReader::ShownColors(const Glimmet::Cube& cube)
         const Engine::SceneObject& block = blockRoot->GetChild(b).GetSceneObject();
         const auto* cubeBlock = block.GetComponent<Glimmet::CubeBlock>();
         if (cubeBlock == nullptr) {
-            throw std::logic_error(block.Name() + " has no CubeBlock");
+            Engine::Throw(std::logic_error(block.Name() + " has no CubeBlock"));
         }
         for (std::size_t color = 0; color < cubeBlock->faces.size(); ++color) {
             const Engine::SceneObject* sticker = cubeBlock->faces[color].Get();
             if (sticker == nullptr) {
-                throw std::logic_error(block.Name() + " lacks a sticker entry");
+                Engine::Throw(std::logic_error(block.Name() + " lacks a sticker entry"));
             }
             if (!sticker->ActiveSelf()) {
                 continue;
@@ -65,13 +66,13 @@ std::vector<int> CubeReader::ShownColors(const Glimmet::Cube& cube)
             const CubeGeometry::FaceFrame frame = CubeGeometry::Frame(face);
             const float depth = glm::dot(point, glm::vec3(normal)) / space;
             if (depth < static_cast<float>(n - 1) * 0.5f + 0.25f || depth > static_cast<float>(n) * 0.5f + 0.1f) {
-                throw std::logic_error(what + " is not on the outside of the cube");
+                Engine::Throw(std::logic_error(what + " is not on the outside of the cube"));
             }
             const auto coordinate = [&](Vec axis) {
                 const float u = glm::dot(point, glm::vec3(axis)) / space + static_cast<float>(n - 1) * 0.5f;
                 const long rounded = std::lround(u);
                 if (std::abs(u - static_cast<float>(rounded)) > 1e-3f || rounded < 0 || rounded >= n) {
-                    throw std::logic_error(what + " is off the grid");
+                    Engine::Throw(std::logic_error(what + " is off the grid"));
                 }
                 return static_cast<int>(rounded);
             };
@@ -79,14 +80,14 @@ std::vector<int> CubeReader::ShownColors(const Glimmet::Cube& cube)
             const int y = coordinate(frame.yAxis);
             int& slot = shown[static_cast<std::size_t>(static_cast<int>(face) * n * n + x + y * n)];
             if (slot != -1) {
-                throw std::logic_error(what + " covers a face position that is already covered");
+                Engine::Throw(std::logic_error(what + " covers a face position that is already covered"));
             }
             slot = static_cast<int>(color);
         }
     }
     for (int value : shown) {
         if (value == -1) {
-            throw std::logic_error("a face position shows no sticker");
+            Engine::Throw(std::logic_error("a face position shows no sticker"));
         }
     }
     return shown;

@@ -1,5 +1,6 @@
 #include "tests/play/FlowDriver.h"
 
+#include "engine/core/Throw.h"
 #include "tests/game/cube/model/CubeGeometry.h"
 
 #include "game/cube/model/RotationArgument.h"
@@ -199,7 +200,7 @@ void FlowDriver::UndoLastScrambleMove()
 {
     const std::optional<Drag> drag = VisibleUndoDrag();
     if (!drag) {
-        throw std::logic_error("no sticker in view undoes the scramble");
+        Engine::Throw(std::logic_error("no sticker in view undoes the scramble"));
     }
     // TouchDriver::Drag's moves, without waiting for the controller to be
     // idle again: after the solving turn it stays locked.

@@ -1,5 +1,6 @@
 #include "tests/play/PlayDriver.h"
 
+#include "engine/core/Throw.h"
 #include "game/app/GameEventLog.h"
 #include "game/app/GameQueries.h"
 #include "game/cube/play/CubeBlocks.h"
@@ -36,7 +37,7 @@ PlayDriver::PlayDriver(Glimmet::GameSceneOptions options) : scene(std::make_uniq
     auto device = std::make_unique<TestSupport::RecordingAudioDevice>();
     sounds = device.get();
     if (!Engine::AudioOutput::Default().SetDevice(std::move(device))) {
-        throw std::logic_error("the recording audio device did not open");
+        Engine::Throw(std::logic_error("the recording audio device did not open"));
     }
     // As the game program does: the inspection hook answers the game's
     // queries (FlowDriver reads labels and the state through them).
@@ -185,7 +186,7 @@ Engine::Transform& PlayDriver::FaceCollider(Glimmet::CubeType type, Glimmet::Fac
         group != nullptr ? group->Find(Glimmet::FaceColliderBuilder::ColliderName(static_cast<int>(face), x, y))
                          : nullptr;
     if (collider == nullptr) {
-        throw std::logic_error("no face collider for that sticker");
+        Engine::Throw(std::logic_error("no face collider for that sticker"));
     }
     return *collider;
 }

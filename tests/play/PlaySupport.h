@@ -25,14 +25,19 @@ inline std::string CubeTypeName(const testing::TestParamInfo<Glimmet::CubeType>&
 // The blocks show exactly what the sticker buffer holds.
 inline testing::AssertionResult BlocksMatchBuffer(const Glimmet::Cube& cube)
 {
+#if __cpp_exceptions
     try {
+#endif
+        // Without exceptions, blocks that cannot be read stop the program.
         if (CubeReader::ShownColors(cube) == CubeReader::BufferColors(cube.GetColorBuffer())) {
             return testing::AssertionSuccess();
         }
         return testing::AssertionFailure() << "the blocks and the sticker buffer differ";
+#if __cpp_exceptions
     } catch (const std::exception& error) {
         return testing::AssertionFailure() << error.what();
     }
+#endif
 }
 
 // A sticker and a drag direction that turn the given layer.

@@ -1,6 +1,7 @@
 // The game scene as the builder makes it: the three cubes with their blocks,
 // stickers, symbols and face colliders, and the objects around them.
 
+#include "engine/core/Throw.h"
 #include "tests/game/cube/model/CubeGeometry.h"
 #include "tests/play/PlaySupport.h"
 
@@ -49,7 +50,7 @@ protected:
     {
         Engine::Transform* child = cube.GetTransform().Find(name);
         if (child == nullptr) {
-            throw std::logic_error(std::string("no ") + name);
+            Engine::Throw(std::logic_error(std::string("no ") + name));
         }
         return *child;
     }
@@ -259,6 +260,7 @@ struct MissingPartCase {
     std::function<void(Engine::Scene&, const Glimmet::GameSceneObjects&)> build;
 };
 
+#if __cpp_exceptions // checks what is thrown (nothing is, in the web build)
 // Each builder takes its parts from what the earlier ones made; one that is
 // not there stops the build, by name, before the builder makes anything.
 TEST(GameScene, ABuilderMissingAPartItNeedsThrowsNamingIt)
@@ -293,6 +295,7 @@ TEST(GameScene, ABuilderMissingAPartItNeedsThrowsNamingIt)
         EXPECT_EQ(scene.Objects().size(), objects);
     }
 }
+#endif
 
 // The panel kit every overlay panel is built with: holder, content and
 // mask in that order, the mask under everything else on the panel, and the

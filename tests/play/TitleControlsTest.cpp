@@ -2,6 +2,7 @@
 // the shuffle count's slider and step buttons, the size buttons and the
 // sound toggle, and what the title state redraws on entry.
 
+#include "engine/core/Throw.h"
 #include "tests/play/FlowDriver.h"
 #include "tests/support/CatalogueRecorder.h"
 
@@ -44,7 +45,7 @@ protected:
                 return *object->GetComponent<Glimmet::CubeRadioButton>();
             }
         }
-        throw std::logic_error("no size button " + name);
+        Engine::Throw(std::logic_error("no size button " + name));
     }
     bool MarkShown(CubeType type) const
     {

@@ -1,5 +1,6 @@
 #include "tests/play/TouchDriver.h"
 
+#include "engine/core/Throw.h"
 #include "game/scene/FaceColliderBuilder.h"
 
 #include "engine/core/Scene.h"
@@ -24,7 +25,7 @@ T& Find()
 {
     T* found = Engine::Scene::Current()->FindObjectOfType<T>();
     if (found == nullptr) {
-        throw std::logic_error("the scene has no such component");
+        Engine::Throw(std::logic_error("the scene has no such component"));
     }
     return *found;
 }
@@ -140,7 +141,7 @@ Engine::SceneObject& TouchDriver::Widget(const char* name) const
     Engine::Transform* widgets = play.SelectedCube().GetTransform().Find("TouchWidgets");
     Engine::Transform* widget = widgets != nullptr ? widgets->Find(name) : nullptr;
     if (widget == nullptr) {
-        throw std::logic_error(std::string("no touch widget ") + name);
+        Engine::Throw(std::logic_error(std::string("no touch widget ") + name));
     }
     return widget->GetSceneObject();
 }

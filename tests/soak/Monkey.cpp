@@ -173,12 +173,16 @@ bool Monkey::StepFrame()
     if (Failed()) {
         return false;
     }
+#if __cpp_exceptions
     try {
         play.StepWithFrameTime(frameSeconds, 1);
     } catch (const std::exception& error) {
         Fail(std::string("an exception left the frame: ") + error.what());
         return false;
     }
+#else
+    play.StepWithFrameTime(frameSeconds, 1); // an error stops the program (Engine::Throw)
+#endif
     ++frames;
     const std::string broken = invariants.Check();
     if (!broken.empty()) {

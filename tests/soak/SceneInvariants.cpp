@@ -211,15 +211,20 @@ std::string SceneInvariants::CheckCube()
     // Blocks move in turns and resets, which send events: they are read
     // again after any event, after a turn, and every so often besides.
     if (blocksUnread || &cube != lastCubeRead || ++framesSinceRead >= READ_BLOCKS_AT_LEAST_EVERY) {
+#if __cpp_exceptions
         try {
+#endif
+            // Without exceptions, blocks that cannot be read stop the program.
             const std::vector<int> shown = PlayTest::CubeReader::ShownColors(cube);
             if (shown != PlayTest::CubeReader::BufferColors(cube.GetColorBuffer())) {
                 return "the blocks and the sticker buffer differ";
             }
             solvedShown = Solved(shown, cube.CubeSize());
+#if __cpp_exceptions
         } catch (const std::exception& error) {
             return std::string("the blocks cannot be read: ") + error.what();
         }
+#endif
         blocksUnread = false;
         lastCubeRead = &cube;
         framesSinceRead = 0;

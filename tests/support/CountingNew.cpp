@@ -26,7 +26,11 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment)
     if (void* memory = Allocate(size, alignment)) {
         return memory;
     }
+#if __cpp_exceptions
     throw std::bad_alloc();
+#else
+    std::abort();
+#endif
 }
 
 } // namespace

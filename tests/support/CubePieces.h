@@ -5,6 +5,7 @@
 // "U" a centre); the order of the letters orders its stickers, so that
 // "FU" is the same edge as "UF" read from its Front sticker. Header only.
 
+#include "engine/core/Throw.h"
 #include "game/cube/model/ColorBuffer.h"
 #include "game/cube/model/CubeTypes.h"
 
@@ -42,7 +43,7 @@ inline Face FaceOfLetter(char letter)
     case 'D':
         return Face::Bottom;
     }
-    throw std::invalid_argument(std::string("no face letter ") + letter);
+    Engine::Throw(std::invalid_argument(std::string("no face letter ") + letter));
 }
 
 // The grid position of a named piece. Coordinates along faces the name does
@@ -95,7 +96,7 @@ inline StickerAt StickerOfBlock(int n, glm::ivec3 grid, Face face)
     case Face::Bottom:
         return {face, grid.x, n - 1 - grid.z};
     }
-    throw std::logic_error("no such face");
+    Engine::Throw(std::logic_error("no such face"));
 }
 
 // The grid position of the block that carries a sticker (the face frames of
@@ -118,7 +119,7 @@ inline glm::ivec3 BlockOfSticker(int n, StickerAt sticker)
     case Face::Bottom:
         return {x, 0, n - 1 - y};
     }
-    throw std::logic_error("no such face");
+    Engine::Throw(std::logic_error("no such face"));
 }
 
 // Where the sticker with a label lies now.
@@ -134,7 +135,7 @@ inline StickerAt FindLabel(const ColorBuffer& buffer, int label)
             }
         }
     }
-    throw std::logic_error("no sticker has label " + std::to_string(label));
+    Engine::Throw(std::logic_error("no sticker has label " + std::to_string(label)));
 }
 
 // The stickers of a piece in the order of its name.

@@ -5,16 +5,22 @@
 # the engine uses (glm, stb) are linked one by one into the build tree and
 # GoogleTest is built from Debian's sources.
 
-# The engine throws and catches (lifecycle steps, frame steps, argument
-# checks), so exception catching stays on for every object and the link:
-# WebAssembly's own exceptions (-fwasm-exceptions; every browser with
-# WebGL2 that is still updated, and node 17 on), which need no JS to catch
-# and leave the code smaller than emscripten's JS-based catching.
-# Off only to measure what it costs: a throw then aborts the program.
-option(GLIMMET_WEB_EXCEPTIONS "Catch C++ exceptions in the web build (the engine relies on it)" ON)
+# No C++ exceptions in the web build (about 10 KB of gzip less than
+# WebAssembly's own): everything it compiles, GoogleTest and the tests
+# included, is built with -fno-exceptions. What outside input or the running
+# system can make fail (the probe's queries, downloaded fonts, GL setup) is
+# returned as a value; a programming error (Engine::Throw) logs its message
+# and aborts, which the page shows as a stopped game; the shields around
+# behaviours (Engine::LoggedCall) are plain calls, and tests that check a
+# throw are left out (tests/support/NoExceptionsTesting.h). ON builds with
+# WebAssembly's own exceptions instead (-fwasm-exceptions), as the native
+# builds behave, to compare.
+option(GLIMMET_WEB_EXCEPTIONS "Throw and catch C++ exceptions in the web build" OFF)
 if(GLIMMET_WEB_EXCEPTIONS)
   string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
   string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions")
+else()
+  string(APPEND CMAKE_CXX_FLAGS " -fno-exceptions")
 endif()
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -sALLOW_MEMORY_GROWTH=1")
 
@@ -59,6 +65,15 @@ target_include_directories(stb::stb INTERFACE ${GLIMMET_THIRD_PARTY_INCLUDE}/stb
 if(GLIMMET_BUILD_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  if(NOT GLIMMET_WEB_EXCEPTIONS)
+    # GoogleTest's own build asks for exceptions; without them it catches nothing.
+    foreach(lib gtest gtest_main gmock gmock_main)
+      target_compile_options(${lib} PRIVATE -fno-exceptions)
+    endforeach()
+    # Every source that uses it: its checks of throws are not run.
+    target_compile_options(gtest INTERFACE
+      "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/NoExceptionsTesting.h")
+  endif()
   set(configDir ${CMAKE_BINARY_DIR}/googletest-config)
   file(WRITE ${configDir}/GTestConfig.cmake [=[
 # Written by web/cmake/Emscripten.cmake: the targets come from the source build.

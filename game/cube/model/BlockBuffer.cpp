@@ -1,6 +1,7 @@
 #include "game/cube/model/BlockBuffer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Throw.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -33,8 +34,8 @@ struct BlockName {
 BlockBuffer::BlockBuffer(int size) : cubeSize(size)
 {
     if (size < 1 || size > MAX_CUBE_SIZE) {
-        throw std::invalid_argument("BlockBuffer: cube size " + std::to_string(size) + " outside 1.." +
-                                    std::to_string(MAX_CUBE_SIZE));
+        Engine::Throw(std::invalid_argument("BlockBuffer: cube size " + std::to_string(size) + " outside 1.." +
+                                            std::to_string(MAX_CUBE_SIZE)));
     }
     const std::size_t count = static_cast<std::size_t>(size * size * size);
     blocks.resize(count);
@@ -52,9 +53,9 @@ void BlockBuffer::StoreBlocks(const Engine::SceneObject& parent)
             for (int z = 0; z < cubeSize; ++z) {
                 const BlockName name(x, y, z);
                 if (parentTransform.Find(name.View()) == nullptr) {
-                    throw std::invalid_argument("BlockBuffer::StoreBlocks: \"" + parent.Name() +
-                                                "\" has no direct child named \"" + std::string(name.View()) +
-                                                "\"");
+                    Engine::Throw(std::invalid_argument("BlockBuffer::StoreBlocks: \"" + parent.Name() +
+                                                        "\" has no direct child named \"" + std::string(name.View()) +
+                                                        "\""));
                 }
             }
         }

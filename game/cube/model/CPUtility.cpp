@@ -1,5 +1,7 @@
 #include "game/cube/model/CPUtility.h"
 
+#include "engine/core/Throw.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -12,31 +14,38 @@ constexpr std::size_t FACE_INDEX = 4; // the fifth character
 constexpr std::size_t X_INDEX = 5;    // the sixth
 constexpr std::size_t Y_INDEX = 6;    // the seventh
 
-[[noreturn]] void ThrowBadName(std::string_view name, const std::string& problem)
-{
-    throw std::invalid_argument("CPUtility: bad face collider name \"" + std::string(name) + "\": " + problem);
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What is wrong with the name under the naming scheme, "" when nothing.
+std::string Problem(std::string_view name)
+{
+    if (name.size() <= Y_INDEX) {
+        return "needs at least 7 characters, has " + std::to_string(name.size());
+    }
+    for (std::size_t i = FACE_INDEX; i <= Y_INDEX; ++i) {
+        if (!IsDigit(name[i])) {
+            return "character " + std::to_string(i + 1) + " is not a decimal digit";
+        }
+    }
+    if (name[FACE_INDEX] > '5') {
+        return "character 5 names no face (0 to 5)";
+    }
+    return "";
+}
 
 // Checks the naming scheme, then returns the digit at index.
 int ReadDigit(std::string_view name, std::size_t index)
 {
-    if (name.size() <= Y_INDEX) {
-        ThrowBadName(name, "needs at least 7 characters, has " + std::to_string(name.size()));
-    }
-    for (std::size_t i = FACE_INDEX; i <= Y_INDEX; ++i) {
-        if (!IsDigit(name[i])) {
-            ThrowBadName(name, "character " + std::to_string(i + 1) + " is not a decimal digit");
-        }
-    }
-    if (name[FACE_INDEX] > '5') {
-        ThrowBadName(name, "character 5 names no face (0 to 5)");
+    if (const std::string problem = Problem(name); !problem.empty()) {
+        Engine::Throw(
+            std::invalid_argument("CPUtility: bad face collider name \"" + std::string(name) + "\": " + problem));
     }
     return name[index] - '0';
 }
 
 } // namespace
+
+bool CPUtility::IsFaceColliderName(std::string_view name) { return Problem(name).empty(); }
 
 Face CPUtility::GetFace(std::string_view faceColliderName)
 {

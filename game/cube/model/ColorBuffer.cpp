@@ -1,6 +1,7 @@
 #include "game/cube/model/ColorBuffer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Throw.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,7 +24,7 @@ constexpr int Index(int n, int x, int y) { return x + y * n; }
 ColorBuffer::ColorBuffer(int size) : cubeSize(size), faceSize(size * size)
 {
     if (size < 1) {
-        throw std::invalid_argument("ColorBuffer: cube size " + std::to_string(size) + " is below 1");
+        Engine::Throw(std::invalid_argument("ColorBuffer: cube size " + std::to_string(size) + " is below 1"));
     }
     buff.assign(static_cast<std::size_t>(NumberOfFaces * faceSize), 0);
     buffWork.assign(buff.size(), 0);
@@ -52,8 +53,8 @@ void ColorBuffer::Reset()
 void ColorBuffer::RotateColorBuffer(RotationVector rotationVector, int position)
 {
     if (position < 0 || position >= cubeSize) {
-        throw std::out_of_range("ColorBuffer::RotateColorBuffer: position " + std::to_string(position) +
-                                " outside 0.." + std::to_string(cubeSize - 1));
+        Engine::Throw(std::out_of_range("ColorBuffer::RotateColorBuffer: position " + std::to_string(position) +
+                                        " outside 0.." + std::to_string(cubeSize - 1)));
     }
     CopyToWorkBuffer();
     switch (rotationVector) {

@@ -1,5 +1,7 @@
 #include "game/cube/model/MoveSequence.h"
 
+#include "engine/core/Throw.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -42,7 +44,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 [[noreturn]] void Refuse(std::string_view token, const char* why)
 {
-    throw std::invalid_argument("MoveSequence: \"" + std::string(token) + "\" is not a move (" + why + ")");
+    Engine::Throw(std::invalid_argument("MoveSequence: \"" + std::string(token) + "\" is not a move (" + why + ")"));
 }
 
 // One token, or a refusal naming it.
@@ -166,9 +168,9 @@ void MoveSequence::Apply(ColorBuffer& buffer) const
     const int n = buffer.CubeSize();
     for (const Move& move : moves) {
         if (move.innermostLayer > n) {
-            throw std::out_of_range("MoveSequence: \"" + move.Text() + "\" needs " +
-                                    std::to_string(move.innermostLayer) + " layers; the cube has " +
-                                    std::to_string(n));
+            Engine::Throw(std::out_of_range("MoveSequence: \"" + move.Text() + "\" needs " +
+                                            std::to_string(move.innermostLayer) + " layers; the cube has " +
+                                            std::to_string(n)));
         }
     }
     for (const Move& move : moves) {

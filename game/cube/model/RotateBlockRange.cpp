@@ -1,6 +1,7 @@
 #include "game/cube/model/RotateBlockRange.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Throw.h"
 
 #include <stdexcept>
 #include <string>
@@ -10,7 +11,7 @@ namespace Glimmet {
 RotateBlockRange::RotateBlockRange(int size) : cubeSize(size)
 {
     if (size < 1) {
-        throw std::invalid_argument("RotateBlockRange: cube size " + std::to_string(size) + " is below 1");
+        Engine::Throw(std::invalid_argument("RotateBlockRange: cube size " + std::to_string(size) + " is below 1"));
     }
     Dump();
 }

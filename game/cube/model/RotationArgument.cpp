@@ -1,5 +1,7 @@
 #include "game/cube/model/RotationArgument.h"
 
+#include "engine/core/Throw.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -15,8 +17,8 @@ const std::string& RotationArgument::FormuraTable::GetFormula(DragDirection dire
 {
     const auto index = static_cast<std::int32_t>(direction);
     if (index < 0 || index >= static_cast<std::int32_t>(formula.size())) {
-        throw std::out_of_range("FormuraTable::GetFormula: no entry for drag direction " +
-                                std::to_string(index));
+        Engine::Throw(std::out_of_range("FormuraTable::GetFormula: no entry for drag direction " +
+                                        std::to_string(index)));
     }
     return formula[static_cast<std::size_t>(index)];
 }
@@ -46,7 +48,8 @@ int RotationArgument::SelectParameter(Face face, DragDirection direction, int x,
     const auto index = static_cast<std::int32_t>(face);
     const auto& tables = FormulaTables();
     if (index < 0 || index >= static_cast<std::int32_t>(tables.size())) {
-        throw std::out_of_range("RotationArgument::SelectParameter: no entry for face " + std::to_string(index));
+        Engine::Throw(
+            std::out_of_range("RotationArgument::SelectParameter: no entry for face " + std::to_string(index)));
     }
     const std::string& text = tables[static_cast<std::size_t>(index)].GetFormula(direction);
     if (text == "X") {

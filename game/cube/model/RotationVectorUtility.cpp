@@ -1,5 +1,6 @@
 #include "game/cube/model/RotationVectorUtility.h"
 
+#include "engine/core/Throw.h"
 #include "game/cube/model/RotationVectorTable.h"
 
 #include <array>
@@ -33,7 +34,7 @@ RotationVector RotationVectorUtility::GetAxis(Face face, DragDirection dragDirec
     const auto index = static_cast<std::int32_t>(face);
     const auto& tables = RotationVectorTables();
     if (index < 0 || index >= static_cast<std::int32_t>(tables.size())) {
-        throw std::out_of_range("RotationVectorUtility::GetAxis: no entry for face " + std::to_string(index));
+        Engine::Throw(std::out_of_range("RotationVectorUtility::GetAxis: no entry for face " + std::to_string(index)));
     }
     return tables[static_cast<std::size_t>(index)].GetVector(dragDirection);
 }

@@ -1,5 +1,6 @@
 #include "game/cube/play/Cube.h"
 
+#include "engine/core/Throw.h"
 #include "game/cube/model/CPUtility.h"
 #include "game/cube/model/RotationArgument.h"
 #include "game/cube/model/RotationVectorUtility.h"
@@ -80,7 +81,7 @@ void Cube::Awake()
     Orvane::BroadcastReceivers::RegisterBroadcastReceiver<Orvane::IBlockFinishDragHandler>(self);
     cubeBlocks = self.GetComponent<CubeBlocks>();
     if (!cubeBlocks) {
-        throw std::logic_error("Cube on " + self.Name() + " needs CubeBlocks on the same object");
+        Engine::Throw(std::logic_error("Cube on " + self.Name() + " needs CubeBlocks on the same object"));
     }
     colorBuffer.emplace(cubeSize);
 }

@@ -1,5 +1,6 @@
 #include "game/cube/play/CubeBlocks.h"
 
+#include "engine/core/Throw.h"
 #include "game/cube/model/RotationVectorUtility.h"
 #include "game/cube/play/BlockSnap.h"
 #include "game/cube/play/Cube.h"
@@ -35,7 +36,8 @@ void CubeBlocks::Awake()
 {
     const Cube* cube = GetSceneObject().GetComponent<Cube>();
     if (cube == nullptr) {
-        throw std::logic_error("CubeBlocks on " + GetSceneObject().Name() + " needs a Cube on the same object");
+        Engine::Throw(
+            std::logic_error("CubeBlocks on " + GetSceneObject().Name() + " needs a Cube on the same object"));
     }
     cubeSize = cube->CubeSize();
     blockSpace = cube->BlockSpace();
@@ -57,8 +59,8 @@ void CubeBlocks::ResetAll()
             for (int z = 0; z < cubeSize; ++z) {
                 Engine::Transform* block = root.Find(BlockName(x, y, z));
                 if (block == nullptr) {
-                    throw std::logic_error("CubeBlocks: no " + BlockName(x, y, z) + " under " +
-                                           blockRoot->Name());
+                    Engine::Throw(std::logic_error("CubeBlocks: no " + BlockName(x, y, z) + " under " +
+                                                   blockRoot->Name()));
                 }
                 block->SetLocalPosition({BlockSnap::GridCoordinate(x, blockSpace, cubeSize),
                                          BlockSnap::GridCoordinate(y, blockSpace, cubeSize),

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Throw.h"
 #include "engine/platform/Splash.h"
 #include "engine/ui/Image.h"
 
@@ -12,7 +13,7 @@ namespace Orvane::GUI {
 void SplashBlocker::Awake()
 {
     if (GetSceneObject().GetComponent<Engine::Image>() == nullptr) {
-        throw std::logic_error("SplashBlocker needs an Image on its own object");
+        Engine::Throw(std::logic_error("SplashBlocker needs an Image on its own object"));
     }
 }
 

@@ -250,6 +250,7 @@ TEST_F(LifecycleTest, DelayedDestructionWaitsForFrameTime)
     EXPECT_TRUE(object.IsDestroyed());
 }
 
+#if __cpp_exceptions // throws from the test (none in the web build)
 TEST_F(LifecycleTest, AnExceptionInAStepIsLoggedAndTheNextStepsRun)
 {
     Engine::LogCapture capture;
@@ -261,6 +262,7 @@ TEST_F(LifecycleTest, AnExceptionInAStepIsLoggedAndTheNextStepsRun)
     EXPECT_EQ(calls, (Calls{"Faulty.Awake", "Faulty.OnEnable", "Healthy.Awake", "Healthy.OnEnable"}));
     EXPECT_EQ(capture.Texts(Engine::LogType::Exception), std::vector<std::string>{"broken awake"});
 }
+#endif
 
 TEST(SceneTeardownTest, DestroyingTheSceneEndsEveryAwakeComponent)
 {

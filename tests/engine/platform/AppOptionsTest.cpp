@@ -48,6 +48,7 @@ TEST(AppOptionsTest, AWindowRunsUntilClosedButRunsWithoutOneEndByThemselves)
               glm::ivec2(540, 960));
 }
 
+#if __cpp_exceptions // checks what is thrown (nothing is, in the web build)
 TEST(AppOptionsTest, RefusesWhatItCannotUseAndSaysWhy)
 {
     struct Case {
@@ -86,5 +87,6 @@ TEST(AppOptionsTest, RefusesWhatItCannotUseAndSaysWhy)
         }
     }
 }
+#endif
 
 } // namespace

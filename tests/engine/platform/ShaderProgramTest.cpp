@@ -38,19 +38,16 @@ void main() { fragColor = shade; }
 
 constexpr const char* NotGlsl = "void main() { this is not GLSL }";
 
-// What a program of the pair says when first asked, or "" when it built.
+// What a program of the pair says after the first question, or "" when it
+// built.
 std::string Problem(const char* vertex, const char* fragment, const std::function<void(const ShaderProgram&)>& ask)
 {
     const ShaderProgram program(vertex, fragment);
-    try {
-        ask(program);
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "";
+    ask(program);
+    return program.Check();
 }
 
-TEST(ShaderProgramTest, TheFirstQuestionAboutABrokenProgramThrowsTheLogOfWhatFailed)
+TEST(ShaderProgramTest, TheFirstQuestionAboutABrokenProgramGetsTheLogOfWhatFailed)
 {
     Engine::EglContext context;
     const std::vector<std::pair<const char*, std::function<void(const ShaderProgram&)>>> questions{
@@ -74,6 +71,7 @@ TEST(ShaderProgramTest, TheFirstQuestionAboutABrokenProgramThrowsTheLogOfWhatFai
             const std::size_t at = problem.find(c.says);
             ASSERT_NE(at, std::string::npos) << question << ", " << c.says << ": " << problem;
             EXPECT_GT(problem.size(), at + c.says.size()) << question << ": the log follows: " << problem;
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << question << ": a broken program draws nothing";
         }
     }
 }
@@ -82,7 +80,7 @@ TEST(ShaderProgramTest, AProgramThatBuildsAnswersItsQuestions)
 {
     Engine::EglContext context;
     const ShaderProgram program(Vertex, Fragment);
-    EXPECT_NO_THROW(program.Check());
+    EXPECT_EQ(program.Check(), "");
     EXPECT_GE(program.Uniform("tint"), 0);
     EXPECT_EQ(program.Uniform("absent"), -1);
     program.Use();

@@ -11,6 +11,7 @@
 
 namespace {
 
+#if __cpp_exceptions // checks what is thrown (nothing is, in the web build)
 TEST(WholeNumberArgumentTest, TakesOnlyDigitsWithinTheRangeAndNamesFlagAndRangeOtherwise)
 {
     struct Case {
@@ -56,7 +57,9 @@ TEST(WholeNumberArgumentTest, TakesOnlyDigitsWithinTheRangeAndNamesFlagAndRangeO
         }
     }
 }
+#endif
 
+#if __cpp_exceptions // checks what is thrown (nothing is, in the web build)
 // A flag that takes a few values only: the same reading of digits, and a
 // refusal that lists the values.
 TEST(WholeNumberArgumentTest, TakesOnlyTheListedValuesAndListsThemOtherwise)
@@ -83,5 +86,6 @@ TEST(WholeNumberArgumentTest, TakesOnlyTheListedValuesAndListsThemOtherwise)
         }
     }
 }
+#endif
 
 } // namespace

@@ -234,6 +234,7 @@ TEST_F(TweenRunnerTest, TweensStartedFromACompletionCallbackRunInLaterFrames)
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+#if __cpp_exceptions // throws from the test (none in the web build)
 TEST_F(TweenRunnerTest, AFailingCallbackIsLoggedAndTheOthersGoOn)
 {
     Engine::LogCapture capture;
@@ -247,5 +248,6 @@ TEST_F(TweenRunnerTest, AFailingCallbackIsLoggedAndTheOthersGoOn)
     EXPECT_EQ(capture.Texts(Engine::LogType::Exception)[0], "broken callback");
     Frames({0.1f}); // the runner is usable again
 }
+#endif
 
 } // namespace

@@ -33,6 +33,7 @@ TEST(ListenerList, ListenerOfADestroyedOwnerIsNeverCalled)
     EXPECT_EQ(listeners.Count(), 1u);
 }
 
+#if __cpp_exceptions // throws from the test (none in the web build)
 TEST(ListenerList, AThrowingListenerIsLoggedAndTheOthersStillRun)
 {
     Engine::LogCapture log;
@@ -44,6 +45,7 @@ TEST(ListenerList, AThrowingListenerIsLoggedAndTheOthersStillRun)
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.Contains("listener failed"));
 }
+#endif
 
 TEST(ListenerList, ListenersAddedOrClearedDuringInvokeApplyFromTheNextInvoke)
 {

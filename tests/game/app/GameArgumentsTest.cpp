@@ -35,6 +35,7 @@ TEST(GameArgumentsTest, TakesTheGamesFlagsAndLeavesThePlatformsInOrder)
     EXPECT_TRUE(none.platform.empty());
 }
 
+#if __cpp_exceptions // checks what is thrown (nothing is, in the web build)
 TEST(GameArgumentsTest, RefusesAValueOutOfRangeOrWithAnythingTrailingAndNamesTheFlagAndRange)
 {
     struct Case {
@@ -68,7 +69,9 @@ TEST(GameArgumentsTest, RefusesAValueOutOfRangeOrWithAnythingTrailingAndNamesThe
         }
     }
 }
+#endif
 
+#if __cpp_exceptions // checks what is thrown (nothing is, in the web build)
 // Multisampling is the platform's flag: the program hands it on in its
 // place among the platform's arguments, and the platform takes 0, 2, 4 or 8
 // samples and refuses anything else, naming the values.
@@ -104,5 +107,6 @@ TEST(GameArgumentsTest, HandsMultisamplingToThePlatformWhichTakesOnlyItsCounts)
         }
     }
 }
+#endif
 
 } // namespace

@@ -118,6 +118,7 @@ TEST_F(SoundPlayersTest, EmptySlotsAndValuesOutsideTheListsPlayNothing)
     EXPECT_TRUE(device->Plays().empty());
 }
 
+#if __cpp_exceptions // relies on the scene catching what a step throws (the web build has no exceptions)
 TEST(SoundPlayerCreation, APlayerWithoutAnAudioSourceIsReportedAndStaysSilent)
 {
     Engine::LogCapture log;
@@ -129,5 +130,6 @@ TEST(SoundPlayerCreation, APlayerWithoutAnAudioSourceIsReportedAndStaysSilent)
     Orvane::Broadcast(&Orvane::IUIElementTouchHandler::OnUIElementTouch, UIElementTouchType::Ok);
     EXPECT_EQ(Engine::AudioOutput::Default().GetMixer().VoiceCount(), 0u);
 }
+#endif
 
 } // namespace

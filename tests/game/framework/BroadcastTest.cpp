@@ -237,6 +237,7 @@ TEST_F(BroadcastTest, AComponentDestroyedByAnEarlierHandlerIsNotCalled)
     EXPECT_EQ(calls, (Calls{"first.ping"}));
 }
 
+#if __cpp_exceptions // throws from the test (none in the web build)
 TEST_F(BroadcastTest, AThrowingHandlerIsLoggedAndDeliveryGoesOn)
 {
     SceneObject& object = scene.CreateObject("object");
@@ -255,6 +256,7 @@ TEST_F(BroadcastTest, AThrowingHandlerIsLoggedAndDeliveryGoesOn)
     EXPECT_EQ(log.Entries()[0].text, "handler failed");
     EXPECT_EQ(log.Entries()[1].type, LogType::Exception);
 }
+#endif
 
 TEST_F(BroadcastTest, ActivityIsTestedWhenEachObjectsTurnComes)
 {

@@ -211,7 +211,14 @@ struct IFaultyEvent : Orvane::IEventHandler {
 };
 class Chatty : public Engine::Behaviour, public IFaultyEvent {
 public:
-    void OnFaultyEvent() override { throw std::runtime_error("handler failed"); }
+    void OnFaultyEvent() override
+    {
+#if __cpp_exceptions
+        throw std::runtime_error("handler failed");
+#else
+        Engine::Logger::Default().LogException("handler failed"); // what the bus logs of a throw
+#endif
+    }
 
 protected:
     void Awake() override

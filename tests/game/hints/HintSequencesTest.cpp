@@ -1,5 +1,6 @@
 // Every move sequence the hint book prints, applied on the cube model to the
 // cube it is meant for, does what its page says.
+#include "engine/core/Throw.h"
 #include "game/hints/HintBook.h"
 
 #include "HeldCube.h"
@@ -31,7 +32,7 @@ std::string_view PrintedFor(CubeType cube, int index)
             return note.sequences[static_cast<std::size_t>(index)].moves;
         }
     }
-    throw std::logic_error("no note for that cube");
+    Engine::Throw(std::logic_error("no note for that cube"));
 }
 
 std::vector<std::string> Words(std::string_view text)

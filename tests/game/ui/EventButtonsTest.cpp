@@ -57,6 +57,7 @@ TEST_P(EventButtonsTest, EachClickSendsTheButtonsOneEvent)
     }
 }
 
+#if __cpp_exceptions // relies on the scene catching what a step throws (the web build has no exceptions)
 TEST_P(EventButtonsTest, AnObjectWithoutAButtonIsNamedInTheLog)
 {
     GetParam().add(scene.CreateObject("Bare", &canvasObject));
@@ -65,6 +66,7 @@ TEST_P(EventButtonsTest, AnObjectWithoutAButtonIsNamedInTheLog)
     EXPECT_EQ(log.Texts(Engine::LogType::Exception),
               std::vector<std::string>{"\"Bare\" needs a Button on its own object"});
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Buttons, EventButtonsTest, testing::ValuesIn(EventButtons()),
                          [](const testing::TestParamInfo<EventButton>& info) { return info.param.name; });

@@ -158,6 +158,7 @@ TEST(BlockBuffer, AnUnknownAxisChangesNothing)
     EXPECT_EQ(Snapshot(buffer), before);
 }
 
+#if __cpp_exceptions // checks what is thrown (nothing is, in the web build)
 TEST(BlockBuffer, AMissingChildIsASceneErrorThatLeavesTheGridAlone)
 {
     const QuietLog quiet;
@@ -177,6 +178,7 @@ TEST(BlockBuffer, AMissingChildIsASceneErrorThatLeavesTheGridAlone)
     EXPECT_EQ(buffer(1, 0, 1), scene.Home(1, 0, 1));
     EXPECT_EQ(buffer(0, 0, 0), scene.Home(0, 0, 0));
 }
+#endif
 
 TEST(BlockBuffer, ADestroyedBlockReadsAsNoBlock)
 {

@@ -8,6 +8,7 @@
 // grid position b has its centre at 2b - (n-1) on each axis, and a sticker
 // lies one unit outside its block's centre along its face's normal.
 
+#include "engine/core/Throw.h"
 #include "game/cube/model/CubeTypes.h"
 
 #include <glm/vec3.hpp>
@@ -58,7 +59,7 @@ inline FaceFrame Frame(Face face)
     case Face::Bottom:
         return {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}};
     }
-    throw std::logic_error("no such face");
+    Engine::Throw(std::logic_error("no such face"));
 }
 
 inline Face FaceWithNormal(Vec normal)
@@ -68,7 +69,7 @@ inline Face FaceWithNormal(Vec normal)
             return face;
         }
     }
-    throw std::logic_error("not a face normal");
+    Engine::Throw(std::logic_error("not a face normal"));
 }
 
 // The quarter-turn rule about the cube centre (coordinates relative to it).
@@ -88,7 +89,7 @@ inline Vec Turn(RotationVector axis, Vec v)
     case RotationVector::Back:
         return {v.y, -v.x, v.z};
     }
-    throw std::logic_error("no such axis");
+    Engine::Throw(std::logic_error("no such axis"));
 }
 
 // The direction of a drag on a face, in the world.
@@ -107,7 +108,7 @@ inline Vec DragVector(Face face, DragDirection direction)
     case DragDirection::None:
         break;
     }
-    throw std::logic_error("no drag vector for None");
+    Engine::Throw(std::logic_error("no drag vector for None"));
 }
 
 inline int Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -250,7 +251,7 @@ public:
                 return block.home;
             }
         }
-        throw std::logic_error("no block there");
+        Engine::Throw(std::logic_error("no block there"));
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,11 +131,11 @@ TEST(MoveSequence, RepeatsAndInversesRestoreTheCube)
             ColorBuffer buffer(n);
             Label(buffer);
             ColorBuffer solved = buffer;
-            try {
-                sequence.Apply(buffer);
-            } catch (const std::out_of_range&) {
+            const auto moves = sequence.Moves();
+            if (!std::all_of(moves.begin(), moves.end(), [n](const Move& move) { return move.innermostLayer <= n; })) {
                 continue; // more layers than this size has
             }
+            sequence.Apply(buffer);
             EXPECT_NE(Snapshot(buffer), Snapshot(solved));
             sequence.Inverse().Apply(buffer);
             EXPECT_EQ(Snapshot(buffer), Snapshot(solved)) << "with its inverse";
@@ -160,6 +161,7 @@ TEST(MoveSequence, ReadsBackAsWrittenAndCountsTheModifiers)
     EXPECT_TRUE(MoveSequence::Parse(" \t").Moves().empty());
 }
 
+#if __cpp_exceptions // checks what is thrown (nothing is, in the web build)
 TEST(MoveSequence, RefusesAMalformedTokenByName)
 {
     const char* const bad[][2] = {
@@ -176,7 +178,9 @@ TEST(MoveSequence, RefusesAMalformedTokenByName)
         }
     }
 }
+#endif
 
+#if __cpp_exceptions // checks what is thrown (nothing is, in the web build)
 TEST(MoveSequence, RefusesMovesTooDeepForTheCubeBeforeTurningAnything)
 {
     ColorBuffer buffer(4);
@@ -194,6 +198,7 @@ TEST(MoveSequence, RefusesMovesTooDeepForTheCubeBeforeTurningAnything)
     EXPECT_THROW(MoveSequence::Parse("U 3Rw").Apply(small), std::out_of_range);
     EXPECT_TRUE(small.CheckComplete());
 }
+#endif
 
 } // namespace
 } // namespace Glimmet

@@ -167,15 +167,20 @@ TEST(CPUtility, ReadsFaceAndStickerFromCharactersFiveToSeven)
         {"9999409", Face::Top, 0, 9},
     };
     for (const Case& c : cases) {
+        EXPECT_TRUE(CPUtility::IsFaceColliderName(c.name)) << c.name;
         EXPECT_EQ(CPUtility::GetFace(c.name), c.face) << c.name;
         EXPECT_EQ(CPUtility::GetPositionX(c.name), c.x) << c.name;
         EXPECT_EQ(CPUtility::GetPositionY(c.name), c.y) << c.name;
     }
 }
 
-TEST(CPUtility, BadNamesThrowNamingTheName)
+TEST(CPUtility, BadNamesAreRefusedAndThrowNamingTheName)
 {
     const char* badNames[] = {"", "xxxx", "xxxx31", "xxxx3a2", "xxxxa12", "xxxx31-", "xxxx 12", "xxxx612", "xxxx912"};
+    for (const char* name : badNames) {
+        EXPECT_FALSE(CPUtility::IsFaceColliderName(name)) << name;
+    }
+#if __cpp_exceptions // the web build has none
     using Getter = int (*)(std::string_view);
     const Getter getters[] = {
         [](std::string_view name) { return static_cast<int>(CPUtility::GetFace(name)); },
@@ -193,6 +198,7 @@ TEST(CPUtility, BadNamesThrowNamingTheName)
             }
         }
     }
+#endif
 }
 
 } // namespace
