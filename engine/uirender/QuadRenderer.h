@@ -39,7 +39,15 @@ public:
     void Draw(const QuadBatch& batch, glm::ivec2 viewport, PageTextures& textures);
 
     // Why it cannot draw (GL refused the shaders: their log), "" when it can.
-    const std::string& Problem() const { return program.Check(); }
+    const std::string& Problem() const
+    {
+        for (const Program& kind : programs) {
+            if (!kind.program.Check().empty()) {
+                return kind.program.Check();
+            }
+        }
+        return programs[0].program.Check();
+    }
 
     // Draw calls made by the last Draw.
     std::size_t LastDrawCalls() const { return lastDrawCalls; }
