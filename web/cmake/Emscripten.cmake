@@ -15,8 +15,9 @@
 # throw are left out (tests/support/NoExceptionsTesting.h). ON builds with
 # WebAssembly's own exceptions instead (-fwasm-exceptions), as the native
 # builds behave, to compare.
-option(GLIMMET_WEB_EXCEPTIONS "Throw and catch C++ exceptions in the web build" OFF)
-if(GLIMMET_WEB_EXCEPTIONS)
+# (Named anew when the default became OFF, so no build folder keeps the old ON.)
+option(GLIMMET_WEB_CXX_EXCEPTIONS "Throw and catch C++ exceptions in the web build" OFF)
+if(GLIMMET_WEB_CXX_EXCEPTIONS)
   string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
   string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions")
 else()
@@ -65,7 +66,7 @@ target_include_directories(stb::stb INTERFACE ${GLIMMET_THIRD_PARTY_INCLUDE}/stb
 if(GLIMMET_BUILD_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  if(NOT GLIMMET_WEB_EXCEPTIONS)
+  if(NOT GLIMMET_WEB_CXX_EXCEPTIONS)
     # GoogleTest's own build asks for exceptions; without them it catches nothing.
     foreach(lib gtest gtest_main gmock gmock_main)
       target_compile_options(${lib} PRIVATE -fno-exceptions)
