@@ -71,6 +71,14 @@ EM_JS(void, glimmet_watch_canvas_size, (const char* canvasId, void* app), {
     window.addEventListener("resize", changed);
 });
 
+// What the page says and is told about its loading screen (web/page.js):
+// whether it has taken the screen away, and that the first frame is drawn.
+// EM_JS rather than EM_ASM, which brings its own argument-reading runtime.
+EM_JS(int, glimmet_splash_gone, (), { return Module["glimmetSplashGone"] ? 1 : 0; });
+EM_JS(void, glimmet_first_frame_drawn, (), {
+    if (Module["onFirstFrame"]) Module["onFirstFrame"]();
+});
+
 namespace Engine {
 
 namespace {
@@ -283,7 +291,7 @@ void WebApp::RunFrame()
     // The splash ends once the first frame is drawn and the page has taken
     // its loading screen away, never before.
     if (firstFrameReported && !Splash::IsFinished() &&
-        EM_ASM_INT({ return Module["glimmetSplashGone"] ? 1 : 0; }) != 0) {
+        glimmet_splash_gone() != 0) {
         Splash::SetFinished(true);
     }
     // The context may be gone before its event arrives.
@@ -301,9 +309,7 @@ void WebApp::RunFrame()
     }
     if (!firstFrameReported) {
         firstFrameReported = true;
-        EM_ASM({
-            if (Module["onFirstFrame"]) Module["onFirstFrame"]();
-        });
+        glimmet_first_frame_drawn();
     }
 }
 
