@@ -4,7 +4,8 @@
 // scripts keep everything else inside a function (glimmet.js is built with
 // -sMODULARIZE). A page (.html) loses its comments and the white space
 // between its tags and in its style sheet, and its inline scripts go
-// through terser the same way.
+// through terser the same way. The manifest (.webmanifest, JSON) and the
+// icon (.svg) lose their white space.
 'use strict';
 
 const { readFileSync, writeFileSync } = require('fs');
@@ -49,8 +50,14 @@ async function page(html) {
   return parts.join('') + '\n';
 }
 
+const minifiers = {
+  html: page,
+  js: script,
+  svg: async (svg) => svg.replace(/>\s+</g, '><').trim() + '\n',
+  webmanifest: async (json) => JSON.stringify(JSON.parse(json)) + '\n',
+};
 const source = readFileSync(input, 'utf8');
-(input.endsWith('.html') ? page(source) : script(source))
+minifiers[input.slice(input.lastIndexOf('.') + 1)](source)
   .then((code) => writeFileSync(output, code))
   .catch((error) => {
     console.error(`minify.js: ${input}: ${error.message}`);

@@ -60,10 +60,18 @@
     if (/^wasm:|glimmet\.js|page\.js/.test(event.filename)) gameFailed(event.message);
   });
   // The same out of the runtime's promise (instantiating the code, main):
-  // a WebAssembly error, or one thrown in glimmet.js.
+  // code that does not fit glimmet.js, a trap or an exception out of the
+  // code, or an error thrown in glimmet.js.
   addEventListener('unhandledrejection', ({ reason }) => {
-    if (reason instanceof WebAssembly.LinkError) fail(messages.damaged, reason.message);
-    else if (/^WebAssembly\./.test(reason?.constructor?.name) || /glimmet\.js/.test(reason?.stack)) gameFailed(String(reason));
+    if (reason instanceof WebAssembly.LinkError) {
+      fail(messages.damaged, reason.message);
+    } else if (
+      reason instanceof WebAssembly.RuntimeError ||
+      (WebAssembly.Exception && reason instanceof WebAssembly.Exception) ||
+      /glimmet\.js/.test(reason?.stack)
+    ) {
+      gameFailed(String(reason));
+    }
   });
 
   // Loading: index.html has started the downloads of the game's code
