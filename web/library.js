@@ -42,15 +42,35 @@ mergeInto(LibraryManager.library, {
     }) : 0;
   },
   // A program's or a shader's parameter: the length of its log (with its
-  // terminating zero), or what WebGL answers (the engine asks for no more
-  // than its status and its log's length).
+  // terminating zero; a shader's empty log: 0), or what WebGL answers (the
+  // engine asks for no more than its status and its log's length).
   glGetProgramiv: function (program, name, value) {
     program = GL.programs[program];
     HEAP32[value >> 2] = name == 0x8B84 ? GLctx.getProgramInfoLog(program).length + 1 : GLctx.getProgramParameter(program, name);
   },
   glGetShaderiv: function (shader, name, value) {
     shader = GL.shaders[shader];
-    HEAP32[value >> 2] = name == 0x8B84 ? GLctx.getShaderInfoLog(shader).length + 1 : GLctx.getShaderParameter(shader, name);
+    var log = name == 0x8B84 && GLctx.getShaderInfoLog(shader);
+    HEAP32[value >> 2] = name == 0x8B84 ? (log ? log.length + 1 : 0) : GLctx.getShaderParameter(shader, name);
+  },
+  // A uniform's location: a number for the uniform functions (which look it
+  // up in the program's uniformLocsById), the same for the same name until
+  // the program is linked again, -1 when the program has no such uniform.
+  // WebGL resolves the name, array elements included.
+  glGetUniformLocation: function (program, name) {
+    program = GL.programs[program];
+    name = UTF8ToString(name);
+    if (!program.uniformLocsById) {
+      program.uniformLocsById = {};
+      program.glimmetUniformIds = {};
+    }
+    var ids = program.glimmetUniformIds;
+    if (!(name in ids)) {
+      var location = GLctx.getUniformLocation(program, name);
+      ids[name] = location ? program.uniformIdCounter++ : -1;
+      if (location) program.uniformLocsById[ids[name]] = location;
+    }
+    return ids[name];
   },
   // A program's or a shader's log, as much as fits with its terminating zero.
   $glimmetWriteLog: function (text, size, length, to) {
