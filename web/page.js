@@ -55,9 +55,22 @@
   // An error out of the game's own code stops it for good: a trap in the
   // code, an exception out of a frame or a callback, an abort. Errors of
   // other scripts on the page (an operator's) are not the game's.
+  const gameFailed = (detail) => fail(window.Module?.calledRun ? messages.stopped : messages.start, detail);
   addEventListener('error', (event) => {
-    if (/^wasm:|glimmet\.js|page\.js/.test(event.filename)) {
-      fail(window.Module?.calledRun ? messages.stopped : messages.start, event.message);
+    if (/^wasm:|glimmet\.js|page\.js/.test(event.filename)) gameFailed(event.message);
+  });
+  // The same out of the runtime's promise (instantiating the code, main):
+  // code that does not fit glimmet.js, a trap or an exception out of the
+  // code, or an error thrown in glimmet.js.
+  addEventListener('unhandledrejection', ({ reason }) => {
+    if (reason instanceof WebAssembly.LinkError) {
+      fail(messages.damaged, reason.message);
+    } else if (
+      reason instanceof WebAssembly.RuntimeError ||
+      (WebAssembly.Exception && reason instanceof WebAssembly.Exception) ||
+      /glimmet\.js/.test(reason?.stack)
+    ) {
+      gameFailed(String(reason));
     }
   });
 
@@ -138,24 +151,7 @@
     fail(error instanceof WebAssembly.CompileError ? messages.damaged : messages.download, error.message));
 
   const Module = {
-    print: (text) => console.log(text),
-    // The engine's logger writes everything to stderr; only its errors are errors.
-    printErr: (text) => (/^(error|exception): /.test(text) ? console.error(text) : console.log(text)),
     glimmetAssets: assets, // read by Engine::Assets
-    // The runtime waits for this: the code instantiated and the assets in.
-    instantiateWasm: (imports, receive) => {
-      downloaded.then(
-        ([module]) =>
-          WebAssembly.instantiate(module, imports).then(
-            (instance) => receive(instance, module),
-            (error) => fail(messages.damaged, error.message),
-          ),
-        () => {}, // shown already
-      );
-      return {};
-    },
-    onRuntimeInitialized: () => setProgress(0.9),
-    onAbort: (what) => fail(Module.calledRun ? messages.stopped : messages.start, what),
     // The frame is drawn: the next animation frame starts the fade.
     onFirstFrame: () => {
       setProgress(1);
@@ -191,16 +187,24 @@
   });
 
   // glimmet.js (preloaded by index.html) defines GlimmetGame, which starts
-  // the game on this Module.
+  // the game on this Module once the code is compiled and the assets are
+  // in: it instantiates the code (Module.wasm) and runs main. Its promise
+  // settles just before main runs; the runtime counts as started once
+  // main has returned.
   const script = document.createElement('script');
   script.src = 'glimmet.js';
-  script.onload = () => {
-    try {
-      window.GlimmetGame(Module).catch((error) => fail(messages.start, String(error)));
-    } catch (error) {
-      fail(messages.start, error.message);
-    }
-  };
+  script.onload = () =>
+    downloaded.then(([module]) => {
+      Module.wasm = module;
+      try {
+        window.GlimmetGame(Module).then(() => {
+          Module.calledRun = true;
+          setProgress(0.9);
+        });
+      } catch (error) {
+        fail(messages.start, error.message);
+      }
+    }, () => {}); // shown already
   script.onerror = () => fail(messages.download, 'glimmet.js did not load');
   document.body.appendChild(script);
 
@@ -223,8 +227,8 @@
   // pixels have their origin at the canvas's bottom left; `page` gives the
   // same place in CSS pixels of the page, for pointer and touch events.
   function query(name, argument = '') {
-    if (!Module.calledRun || !Module.ccall) return null;
-    return JSON.parse(Module.ccall('glimmet_query', 'string', ['string', 'string'], [name, String(argument)]));
+    if (!Module.calledRun) return null;
+    return JSON.parse(Module.glimmetQuery(name, String(argument)));
   }
 
   function toPage(x, y) {

@@ -24,6 +24,8 @@
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_mouse(void* app, int kind, float x, float y);
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_back();
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_resized(void* app);
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_touch(void* app, int kind, int id, int x, int y);
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_context(void* app, int restored);
 
 // The mouse: a left press on the canvas, then its moves and its release on
 // the whole page, in canvas pixels from the bottom left. kind: 0 down,
@@ -53,6 +55,34 @@ EM_JS(void, glimmet_listen_to_mouse, (const char* canvasId, void* app), {
     });
 });
 
+// Touches on the canvas: each changed finger of an event (in the order of
+// their identifiers), at whole CSS pixels from the canvas's top left.
+// kind: 0 start, 1 move, 2 end, 3 cancel. No scrolling, zooming or
+// emulated mouse events follow; a touchcancel cannot be cancelled (the
+// browser warns of every try). The context's loss is prevented from being
+// final, so that the browser may give it back. html5.h's callbacks would do
+// the same with a general event record and its runtime in the download.
+EM_JS(void, glimmet_listen_to_canvas, (const char* canvasId, void* app), {
+    var canvas = document.getElementById(UTF8ToString(canvasId));
+    ["touchstart", "touchmove", "touchend", "touchcancel"].forEach(function(type, kind) {
+        canvas.addEventListener(type, function(event) {
+            var rect = canvas.getBoundingClientRect();
+            Array.prototype.slice.call(event.changedTouches)
+                .sort(function(a, b) { return a.identifier - b.identifier; })
+                .forEach(function(touch) {
+                    _glimmet_web_touch(app, kind, touch.identifier, touch.clientX - rect.left, touch.clientY - rect.top);
+                });
+            if (kind < 3) event.preventDefault();
+        }, true);
+    });
+    ["webglcontextlost", "webglcontextrestored"].forEach(function(type, restored) {
+        canvas.addEventListener(type, function(event) {
+            event.preventDefault();
+            _glimmet_web_context(app, restored);
+        }, true);
+    });
+});
+
 // The Escape key, anywhere on the page, is the back request; its default
 // (leaving fullscreen, stopping a load) is left to the browser.
 EM_JS(void, glimmet_listen_to_keys, (), {
@@ -70,6 +100,14 @@ EM_JS(void, glimmet_watch_canvas_size, (const char* canvasId, void* app), {
     var changed = function() { _glimmet_web_resized(app); };
     if (window.ResizeObserver) new ResizeObserver(changed).observe(canvas);
     window.addEventListener("resize", changed);
+});
+
+// What the page says and is told about its loading screen (web/page.js):
+// whether it has taken the screen away, and that the first frame is drawn.
+// EM_JS rather than EM_ASM, which brings its own argument-reading runtime.
+EM_JS(int, glimmet_splash_gone, (), { return Module["glimmetSplashGone"] ? 1 : 0; });
+EM_JS(void, glimmet_first_frame_drawn, (), {
+    if (Module["onFirstFrame"]) Module["onFirstFrame"]();
 });
 
 namespace Engine {
@@ -108,57 +146,42 @@ glm::vec2 CanvasScale()
 struct WebAppCallbacks {
     static WebApp& App(void* data) { return *static_cast<WebApp*>(data); }
 
-    static EM_BOOL Touch(int type, const EmscriptenTouchEvent* event, void* data)
+    // One changed finger of a touch event; target: CSS pixels from the
+    // canvas's top left. kind: 0 start, 1 move, 2 end, 3 cancel.
+    static void Touch(void* data, int kind, int id, glm::ivec2 target)
     {
         WebApp& app = App(data);
         app.touchedThisFrame = true;
         const glm::vec2 scale = CanvasScale();
         int height = 0, width = 0;
         emscripten_get_canvas_element_size(CanvasSelector, &width, &height);
-        for (int i = 0; i < event->numTouches; ++i) {
-            const EmscriptenTouchPoint& point = event->touches[i];
-            if (!point.isChanged) {
-                continue;
-            }
-            const glm::vec2 position(static_cast<float>(point.targetX) * scale.x,
-                                     static_cast<float>(height) - static_cast<float>(point.targetY) * scale.y);
-            const int id = static_cast<int>(point.identifier);
-            switch (type) {
-            case EMSCRIPTEN_EVENT_TOUCHSTART:
-                ++app.activeTouches;
-                Input::PointerDown(id, position);
-                break;
-            case EMSCRIPTEN_EVENT_TOUCHMOVE:
-                Input::PointerMove(id, position);
-                break;
-            case EMSCRIPTEN_EVENT_TOUCHEND:
-                app.activeTouches = std::max(0, app.activeTouches - 1);
-                Input::PointerUp(id, position);
-                break;
-            default:
-                app.activeTouches = std::max(0, app.activeTouches - 1);
-                Input::PointerCancel(id);
-                break;
-            }
+        const glm::vec2 position(static_cast<float>(target.x) * scale.x,
+                                 static_cast<float>(height) - static_cast<float>(target.y) * scale.y);
+        switch (kind) {
+        case 0:
+            ++app.activeTouches;
+            Input::PointerDown(id, position);
+            break;
+        case 1:
+            Input::PointerMove(id, position);
+            break;
+        case 2:
+            app.activeTouches = std::max(0, app.activeTouches - 1);
+            Input::PointerUp(id, position);
+            break;
+        default:
+            app.activeTouches = std::max(0, app.activeTouches - 1);
+            Input::PointerCancel(id);
+            break;
         }
-        // No scrolling, zooming or emulated mouse events. A touchcancel
-        // cannot be cancelled, and the browser warns of every try.
-        return type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? EM_FALSE : EM_TRUE;
     }
 
-    // Returns true, so that the browser prevents the loss's default and
-    // may give the context back.
-    static EM_BOOL ContextLost(int /*type*/, const void* /*reserved*/, void* /*data*/)
-    {
-        GlContext::ReportLost();
-        return EM_TRUE;
-    }
+    static void ContextLost() { GlContext::ReportLost(); }
 
-    static EM_BOOL ContextRestored(int /*type*/, const void* /*reserved*/, void* data)
+    static void ContextRestored(void* data)
     {
         emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(App(data).context));
         GlContext::ReportRestored();
-        return EM_TRUE;
     }
 
     static void Resized(void* data) { App(data).sizeChanged = true; }
@@ -213,12 +236,7 @@ int WebApp::Run()
     glimmet_listen_to_mouse(CanvasId, this);
     glimmet_watch_canvas_size(CanvasId, this);
     glimmet_listen_to_keys();
-    emscripten_set_touchstart_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
-    emscripten_set_touchmove_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
-    emscripten_set_touchend_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
-    emscripten_set_touchcancel_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::Touch);
-    emscripten_set_webglcontextlost_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::ContextLost);
-    emscripten_set_webglcontextrestored_callback(CanvasSelector, this, EM_TRUE, WebAppCallbacks::ContextRestored);
+    glimmet_listen_to_canvas(CanvasId, this);
 
     AudioOutput::Default().SetDevice(std::make_unique<WebAudioDevice>());
     // The page's ads, for as long as the page lives.
@@ -283,7 +301,7 @@ void WebApp::RunFrame()
     // The splash ends once the first frame is drawn and the page has taken
     // its loading screen away, never before.
     if (firstFrameReported && !Splash::IsFinished() &&
-        EM_ASM_INT({ return Module["glimmetSplashGone"] ? 1 : 0; }) != 0) {
+        glimmet_splash_gone() != 0) {
         Splash::SetFinished(true);
     }
     // The context may be gone before its event arrives.
@@ -300,9 +318,7 @@ void WebApp::RunFrame()
     LoggedCall([&] { loop->RunFrame(seconds, pixels); }, "unknown exception in a frame");
     if (!firstFrameReported) {
         firstFrameReported = true;
-        EM_ASM({
-            if (Module["onFirstFrame"]) Module["onFirstFrame"]();
-        });
+        glimmet_first_frame_drawn();
     }
 }
 
@@ -316,6 +332,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_mouse(void* app, int kind, floa
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_back() { Engine::Input::RequestBack(); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_resized(void* app) { Engine::WebAppCallbacks::Resized(app); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_touch(void* app, int kind, int id, int x, int y)
+{
+    Engine::WebAppCallbacks::Touch(app, kind, id, {x, y});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void glimmet_web_context(void* app, int restored)
+{
+    if (restored != 0) {
+        Engine::WebAppCallbacks::ContextRestored(app);
+    } else {
+        Engine::WebAppCallbacks::ContextLost();
+    }
+}
 
 // window.glimmet's way in: the JSON answer to an Probe query.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* glimmet_query(const char* name, const char* argument)

@@ -19,9 +19,10 @@ class DrawingLoop;
 //
 // - The canvas's backing store is sized every frame to its CSS size times
 //   the device pixel ratio, so drawing is sharp on phones.
-// - Touches come from emscripten/html5.h callbacks on the canvas, which
-//   return true so the browser neither scrolls, zooms nor makes up mouse
-//   events; a touchcancel, which cannot be cancelled, asks for nothing. The
+// - Touches come from a listener of our own on the canvas (EM_JS), which
+//   prevents their default so the browser neither scrolls, zooms nor makes
+//   up mouse events; a touchcancel, which cannot be cancelled, asks for
+//   nothing. The
 //   mouse (desktop browsers) is the single finger: a press on
 //   the canvas, then moves and the release anywhere on the page, so a drag
 //   that leaves the canvas still ends. A frame that saw touches ignores the

@@ -217,7 +217,7 @@ test('each broken download shows its message and a reload button that reloads', 
 const breakFrames = () => {
   delete WebGL2RenderingContext.prototype.clear;
 };
-const trap = () => setTimeout(() => window.Module._glimmet_web_mouse(0x7ffffff0, 1, 0, 0));
+const trap = () => setTimeout(() => window.Module.glimmetMouse(0x7ffffff0, 1, 0, 0));
 
 test('a failure of the running game brings the screen back with its message, even while it fades', async () => {
   const cases = [
