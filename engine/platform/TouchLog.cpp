@@ -1,5 +1,7 @@
 #include "engine/platform/TouchLog.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void TouchLog::Record(std::uint64_t frame)
@@ -21,8 +23,9 @@ void TouchLog::Record(std::uint64_t frame)
 
 std::vector<TouchLog::Entry> TouchLog::Entries()
 {
-    std::vector<Entry> ordered(entries.begin() + static_cast<std::ptrdiff_t>(oldest), entries.end());
-    ordered.insert(ordered.end(), entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(oldest));
+    std::vector<Entry> ordered(entries.size());
+    std::rotate_copy(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(oldest), entries.end(),
+                     ordered.begin());
     return ordered;
 }
 

@@ -23,7 +23,8 @@ GLuint PageTextures::Texture(const AtlasPage& page)
     }
     auto found = std::find_if(textures.begin(), textures.end(), [&page](const Entry& entry) { return entry.page == page.Id(); });
     if (found == textures.end()) {
-        found = textures.insert(textures.end(), Entry{page.Id()});
+        textures.push_back(Entry{page.Id()});
+        found = textures.end() - 1;
     }
     Entry& entry = *found;
     entry.lastUsed = frame;
