@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Scene.h"
 
-#include <cstddef>
-#include <utility>
-#include <vector>
+#include <type_traits>
 
 namespace Engine {
 
@@ -21,37 +19,24 @@ namespace Engine {
 // Component::Sequence().
 template <class T>
 class ComponentRegistry {
+    static_assert(std::is_base_of_v<Component, T>, "registries hold components");
+
 public:
-    void Add(T& component) { entries.emplace_back(&component); }
+    void Add(T& component) { list.Add(component); }
 
     // Removes every entry for this component (and any dead entry).
-    void Remove(const T& component)
-    {
-        std::erase_if(entries, [&component](const Ref<T>& entry) { return entry == &component || !entry.IsAlive(); });
-    }
+    void Remove(const T& component) { list.Remove(component); }
 
     // Calls visit(T&) for each live component of the given scene. Allocates
     // nothing; visit must not add or remove entries.
     template <class Visit>
     void ForEachIn(const Scene* scene, Visit&& visit)
     {
-        std::size_t i = 0;
-        while (i < entries.size()) {
-            T* component = entries[i].Get();
-            if (component == nullptr) {
-                entries[i] = std::move(entries.back());
-                entries.pop_back();
-                continue;
-            }
-            if (&component->GetScene() == scene) {
-                visit(*component);
-            }
-            ++i;
-        }
+        list.ForEachIn(scene, [&visit](Component& component) { visit(static_cast<T&>(component)); });
     }
 
 private:
-    std::vector<Ref<T>> entries;
+    ComponentList list;
 };
 
 } // namespace Engine

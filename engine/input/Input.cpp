@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,9 +28,9 @@ struct TrackedTouch {
 };
 
 struct InputState {
-    std::deque<PointerEvent> queue;
+    std::vector<PointerEvent> queue;
     // BeginFrame's working lists, kept so that a frame allocates nothing.
-    std::deque<PointerEvent> waiting;
+    std::vector<PointerEvent> waiting;
     std::vector<int> blocked;
     std::vector<TrackedTouch> touches;
     bool multiTouch = true;
@@ -175,7 +174,7 @@ void Input::BeginFrame()
 
     // Events that must wait keep their order and stay queued, and so do all
     // later events of the same finger.
-    std::deque<PointerEvent>& waiting = state.waiting;
+    std::vector<PointerEvent>& waiting = state.waiting;
     std::vector<int>& blocked = state.blocked;
     waiting.clear();
     blocked.clear();

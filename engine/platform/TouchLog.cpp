@@ -1,5 +1,7 @@
 #include "engine/platform/TouchLog.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void TouchLog::Record(std::uint64_t frame)
@@ -10,11 +12,21 @@ void TouchLog::Record(std::uint64_t frame)
         if (touch.phase == TouchPhase::Stationary) {
             continue;
         }
-        entries.push_back({frame, touch});
-        if (entries.size() > Capacity) {
-            entries.pop_front();
+        if (entries.size() < Capacity) {
+            entries.push_back({frame, touch});
+        } else {
+            entries[oldest] = {frame, touch};
+            oldest = (oldest + 1) % Capacity;
         }
     }
+}
+
+std::vector<TouchLog::Entry> TouchLog::Entries()
+{
+    std::vector<Entry> ordered(entries.size());
+    std::rotate_copy(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(oldest), entries.end(),
+                     ordered.begin());
+    return ordered;
 }
 
 } // namespace Engine

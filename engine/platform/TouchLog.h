@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace Engine {
 
@@ -23,11 +23,18 @@ public:
 
     // Appends this frame's touches, dropping the oldest past Capacity.
     static void Record(std::uint64_t frame);
-    static const std::deque<Entry>& Entries() { return entries; }
-    static void Clear() { entries.clear(); }
+    // The entries kept, oldest first.
+    static std::vector<Entry> Entries();
+    static void Clear()
+    {
+        entries.clear();
+        oldest = 0;
+    }
 
 private:
-    static inline std::deque<Entry> entries;
+    // A ring once full: the next entry overwrites the oldest.
+    static inline std::vector<Entry> entries;
+    static inline std::size_t oldest = 0;
 };
 
 } // namespace Engine

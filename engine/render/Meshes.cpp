@@ -37,7 +37,9 @@ public:
         if (glm::dot(facing, outward) < 0.0f) {
             std::swap(b, c);
         }
-        indices.insert(indices.end(), {a, b, c});
+        for (const std::uint32_t index : {a, b, c}) {
+            indices.push_back(index);
+        }
     }
 
     // a, b, c, d in order around the quad.

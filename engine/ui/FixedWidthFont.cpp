@@ -16,8 +16,10 @@ FixedWidthFont::FixedWidthFont(float advance, float lineHeight, float ascent)
 
 std::shared_ptr<const FixedWidthFont> FixedWidthFont::Default()
 {
-    static const auto font = std::make_shared<const FixedWidthFont>();
-    return font;
+    // Lives as long as the program, so the pointer owns nothing (and needs
+    // no control block of its own in the program).
+    static const FixedWidthFont font;
+    return std::shared_ptr<const FixedWidthFont>(std::shared_ptr<const FixedWidthFont>(), &font);
 }
 
 float FixedWidthFont::Advance(char32_t, float fontSize) const { return advanceFraction * fontSize; }

@@ -2,6 +2,8 @@
 
 #include "engine/uirender/AtlasPage.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 PageTextures::~PageTextures()
@@ -9,7 +11,7 @@ PageTextures::~PageTextures()
     if (!names.Alive()) {
         return;
     }
-    for (auto& [id, entry] : textures) {
+    for (Entry& entry : textures) {
         glDeleteTextures(1, &entry.texture);
     }
 }
@@ -19,7 +21,12 @@ GLuint PageTextures::Texture(const AtlasPage& page)
     if (page.Width() == 0 || page.Height() == 0) {
         return 0;
     }
-    Entry& entry = textures[page.Id()];
+    auto found = std::find_if(textures.begin(), textures.end(), [&page](const Entry& entry) { return entry.page == page.Id(); });
+    if (found == textures.end()) {
+        textures.push_back(Entry{page.Id()});
+        found = textures.end() - 1;
+    }
+    Entry& entry = *found;
     entry.lastUsed = frame;
     if (entry.texture != 0 && entry.version == page.Version()) {
         return entry.texture;
@@ -47,14 +54,13 @@ GLuint PageTextures::Texture(const AtlasPage& page)
 void PageTextures::EndFrame()
 {
     ++frame;
-    for (auto it = textures.begin(); it != textures.end();) {
-        if (frame - it->second.lastUsed > UnusedFrames) {
-            glDeleteTextures(1, &it->second.texture);
-            it = textures.erase(it);
-        } else {
-            ++it;
+    std::erase_if(textures, [this](Entry& entry) {
+        if (frame - entry.lastUsed <= UnusedFrames) {
+            return false;
         }
-    }
+        glDeleteTextures(1, &entry.texture);
+        return true;
+    });
 }
 
 } // namespace Engine

@@ -4,7 +4,7 @@
 #include "engine/render/GlContext.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -36,13 +36,15 @@ public:
 
 private:
     struct Entry {
+        std::uint64_t page = 0; // the id
         GLuint texture = 0;
         std::uint64_t version = 0;
         std::uint64_t lastUsed = 0;
     };
 
     GlNames names;
-    std::unordered_map<std::uint64_t, Entry> textures;
+    // A handful of pages: a linear search finds one sooner than a hash.
+    std::vector<Entry> textures;
     std::uint64_t frame = 0;
 };
 

@@ -26,8 +26,11 @@ SpriteAtlas::SpriteAtlas() : page(0, 0, 4) {}
 
 const std::shared_ptr<SpriteAtlas>& SpriteAtlas::Shared()
 {
-    static const auto atlas = std::make_shared<SpriteAtlas>();
-    return atlas;
+    // Lives as long as the program, so the pointer owns nothing (and needs
+    // no control block of its own in the program).
+    static SpriteAtlas atlas;
+    static const std::shared_ptr<SpriteAtlas> shared(std::shared_ptr<SpriteAtlas>(), &atlas);
+    return shared;
 }
 
 SpriteId SpriteAtlas::Add(const SpriteStyle& style)

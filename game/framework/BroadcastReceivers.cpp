@@ -21,28 +21,19 @@ bool RefersTo(const Engine::Ref<Engine::SceneObject>& entry, const Engine::Scene
 
 } // namespace
 
-void BroadcastReceivers::Register(std::type_index handler, Engine::SceneObject& go)
+void BroadcastReceivers::Register(Receivers& of, Engine::SceneObject& go)
 {
-    ReceiverList& list = BroadcstReceivers[handler];
+    of.created = true;
+    ReceiverList& list = of.list;
     const bool known = std::any_of(list.begin(), list.end(), [&go](const auto& entry) { return RefersTo(entry, go); });
     if (!known) {
         list.emplace_back(&go);
     }
 }
 
-void BroadcastReceivers::Unregister(std::type_index handler, Engine::SceneObject& go)
+void BroadcastReceivers::Unregister(Receivers& of, Engine::SceneObject& go)
 {
-    const auto found = BroadcstReceivers.find(handler);
-    if (found == BroadcstReceivers.end()) {
-        return;
-    }
-    std::erase_if(found->second, [&go](const auto& entry) { return RefersTo(entry, go); });
-}
-
-const BroadcastReceivers::ReceiverList* BroadcastReceivers::Find(std::type_index handler)
-{
-    const auto found = BroadcstReceivers.find(handler);
-    return found == BroadcstReceivers.end() ? nullptr : &found->second;
+    std::erase_if(of.list, [&go](const auto& entry) { return RefersTo(entry, go); });
 }
 
 } // namespace Orvane

@@ -5,11 +5,15 @@
 #include "game/framework/IEventHandler.h"
 
 #include <concepts>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace Orvane {
+
+// The receivers of one handler interface.
+struct BroadcastReceiverList {
+    std::vector<Engine::Ref<Engine::SceneObject>> list;
+    bool created = false; // by a registration
+};
 
 // The process-wide registry of the event bus: for each handler interface, the
 // scene objects that receive its broadcasts, in order of first registration.
@@ -22,6 +26,7 @@ namespace Orvane {
 class BroadcastReceivers {
 public:
     using ReceiverList = std::vector<Engine::Ref<Engine::SceneObject>>;
+    using Receivers = BroadcastReceiverList;
 
     BroadcastReceivers() = delete;
 
@@ -30,7 +35,7 @@ public:
     template <std::derived_from<IEventHandler> T>
     static void RegisterBroadcastReceiver(Engine::SceneObject& go)
     {
-        Register(typeid(T), go);
+        Register(receivers<T>, go);
     }
 
     // Removes go from the list of T, keeping the others in order; nothing if
@@ -38,7 +43,7 @@ public:
     template <std::derived_from<IEventHandler> T>
     static void UnregisterBroadcastReceiver(Engine::SceneObject& go)
     {
-        Unregister(typeid(T), go);
+        Unregister(receivers<T>, go);
     }
 
     // The list of T, or nullptr when nothing was ever registered for T. The
@@ -47,17 +52,17 @@ public:
     template <std::derived_from<IEventHandler> T>
     static const ReceiverList* GetHandlersForEvent()
     {
-        return Find(typeid(T));
+        return receivers<T>.created ? &receivers<T>.list : nullptr;
     }
 
 private:
-    static void Register(std::type_index handler, Engine::SceneObject& go);
-    static void Unregister(std::type_index handler, Engine::SceneObject& go);
-    static const ReceiverList* Find(std::type_index handler);
+    static void Register(Receivers& of, Engine::SceneObject& go);
+    static void Unregister(Receivers& of, Engine::SceneObject& go);
 
-    // Keyed by the handler interface. Node-based, so a list stays where it is
-    // when other lists are added.
-    static inline std::unordered_map<std::type_index, ReceiverList> BroadcstReceivers;
+    // One per handler interface, each a variable of its own: finding the
+    // list of T takes no look-up, and a list stays where it is.
+    template <class T>
+    static inline Receivers receivers;
 };
 
 } // namespace Orvane

@@ -28,10 +28,12 @@ struct MeshData {
                 vertices.push_back({corner, normal});
             }
             // cross(b - a, c - a) must point along the normal.
-            if (glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), normal) > 0.0f) {
-                indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-            } else {
-                indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+            constexpr std::array<std::uint32_t, 6> wound{0, 1, 2, 0, 2, 3};
+            constexpr std::array<std::uint32_t, 6> reversed{0, 2, 1, 0, 3, 2};
+            const bool alongNormal =
+                glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), normal) > 0.0f;
+            for (const std::uint32_t corner : alongNormal ? wound : reversed) {
+                indices.push_back(base + corner);
             }
         }
     }

@@ -52,7 +52,9 @@ std::shared_ptr<const Engine::Mesh> Fan(const std::vector<glm::vec2>& outline)
         if (pb.x * pc.y - pb.y * pc.x > 0.0f) {
             std::swap(b, c);
         }
-        indices.insert(indices.end(), {0u, b, c});
+        for (const std::uint32_t index : {0u, b, c}) {
+            indices.push_back(index);
+        }
     }
     return std::make_shared<const Engine::Mesh>(std::move(vertices), std::move(indices));
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,33 @@ TEST_F(HeadlessAppTest, PointerEventsBetweenFramesReachUpdatesOfTheNextFrameAndT
               "[{\"frame\":2,\"id\":3,\"phase\":\"began\",\"x\":100,\"y\":200},"
               "{\"frame\":3,\"id\":3,\"phase\":\"moved\",\"x\":130,\"y\":260},"
               "{\"frame\":5,\"id\":3,\"phase\":\"ended\",\"x\":130,\"y\":260}]");
+}
+
+TEST_F(HeadlessAppTest, TheTouchLogKeepsTheLatestEntriesOldestFirstOnceFull)
+{
+    HeadlessApp app(scene);
+    app.Step();
+    Input::PointerDown(1, {0, 0});
+    const std::size_t moves = Engine::TouchLog::Capacity + 40;
+    for (std::size_t i = 1; i <= moves; ++i) {
+        app.Step();
+        Input::PointerMove(1, {static_cast<float>(i), 0});
+    }
+    app.Step();
+    // Frame 2 logged the touch beginning, frames 3 to moves + 2 its moves.
+    const std::vector<Engine::TouchLog::Entry> entries = Engine::TouchLog::Entries();
+    ASSERT_EQ(entries.size(), Engine::TouchLog::Capacity);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::uint64_t frame = moves + 3 - Engine::TouchLog::Capacity + i;
+        EXPECT_EQ(entries[i].frame, frame) << "entry " << i;
+        EXPECT_EQ(entries[i].touch.position.x, static_cast<float>(frame - 2)) << "entry " << i;
+    }
+
+    Engine::TouchLog::Clear();
+    Input::PointerUp(1, {0, 0});
+    app.Step();
+    ASSERT_EQ(Engine::TouchLog::Entries().size(), 1u) << "a cleared log starts again";
+    EXPECT_EQ(Engine::TouchLog::Entries()[0].touch.phase, TouchPhase::Ended);
 }
 
 TEST_F(HeadlessAppTest, AdvancesTweensAndDelayedCallsInTheLatePhase)
