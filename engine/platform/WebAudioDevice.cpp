@@ -78,7 +78,8 @@ EM_JS(int, glimmet_audio_wanted, (int frames, double lead), {
 });
 
 // Plays `frames` samples of each channel, one channel after the other,
-// right after those queued before. Each channel is one copy, not a loop.
+// right after those queued before (or just ahead of the clock when those
+// have all played). Each channel is one copy, not a loop.
 EM_JS(void, glimmet_audio_queue, (const float* samples, int frames), {
     var audio = Module["glimmetAudio"];
     var channels = audio.channels;
@@ -91,6 +92,13 @@ EM_JS(void, glimmet_audio_queue, (const float* samples, int frames), {
     var source = audio.context.createBufferSource();
     source.buffer = buffer;
     source.connect(audio.context.destination);
+    // A queue that ran dry while this buffer was mixed (a slow frame) starts
+    // again a little ahead, as in glimmet_audio_wanted: never in the past.
+    var now = audio.context.currentTime;
+    if (audio.start + audio.queued / audio.rate < now) {
+        audio.start = now + 0.02;
+        audio.queued = 0;
+    }
     source.start(audio.start + audio.queued / audio.rate);
     audio.queued += frames;
 });
