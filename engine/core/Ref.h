@@ -15,6 +15,20 @@ public:
     DestroyedReferenceError() : std::logic_error("reference to a destroyed object") {}
 };
 
+// What a Ref keeps of its target's owner, whatever the target's type: the
+// watching is out of line, so that the many references a scene build sets
+// (`part.field = &target`) are each a call, not a weak pointer made, moved
+// and destroyed in place.
+class RefOwner {
+public:
+    // Watches `target`'s lifetime from now on; nothing for nullptr.
+    void Watch(const Object* target);
+    bool Expired() const { return owner.expired(); }
+
+private:
+    std::weak_ptr<const Object> owner;
+};
+
 // A checked reference to a scene object or component. It never dangles: once
 // the target is destroyed (or its scene is gone) it reads as empty, and
 // following it with -> or * throws DestroyedReferenceError instead of touching
@@ -28,21 +42,25 @@ public:
     Ref(std::nullptr_t) {}
     // The target must be owned by a shared_ptr, as every scene object and
     // component is.
-    Ref(T* target) : raw(target)
-    {
-        if (target != nullptr) {
-            owner = static_cast<const Object*>(target)->weak_from_this();
-        }
-    }
+    Ref(T* target) : raw(target) { owner.Watch(target); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get()))
     {
     }
 
+    // Retargets without making a temporary reference.
+    Ref& operator=(T* target)
+    {
+        raw = target;
+        owner.Watch(target);
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) { return *this = static_cast<T*>(nullptr); }
+
     // The target, or nullptr when empty, destroyed or freed.
     T* Get() const
     {
-        if (raw == nullptr || owner.expired() || raw->IsDestroyed()) {
+        if (raw == nullptr || owner.Expired() || raw->IsDestroyed()) {
             return nullptr;
         }
         return raw;
@@ -66,7 +84,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.raw == b; }
 
 private:
-    std::weak_ptr<const Object> owner;
+    RefOwner owner;
     T* raw = nullptr;
 };
 

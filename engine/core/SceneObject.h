@@ -49,7 +49,7 @@ public:
         // control block serves every component type, where make_shared
         // would make one for each (with its own functions, table and type
         // name in the program).
-        T* component = new T(std::forward<Args>(args)...);
+        T* component = Make<T>(std::forward<Args>(args)...);
         Attach(component);
         return *component;
     }
@@ -125,6 +125,14 @@ private:
     const TypeMatches* KnownMatches(const void* type) const;
     const TypeMatches& Remember(const TypeMatches& found) const;
 
+    // Builds a component: one function for each type and set of argument
+    // types, called from every place that adds it, rather than the type's
+    // constructor (its fields' defaults, its references) inlined into each.
+    template <class T, class... Args>
+    [[gnu::noinline]] static T* Make(Args&&... args)
+    {
+        return new T(std::forward<Args>(args)...);
+    }
     // Owns from now on a component made with new.
     void Attach(Component* made);
     // Runs the activation or deactivation steps if a change of parent or of

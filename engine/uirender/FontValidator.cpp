@@ -216,6 +216,12 @@ FontValidator::Table FontValidator::Find(const char* tag) const
 
 std::string FontValidator::Check()
 {
+    const char* problem = CheckStructure();
+    return problem != nullptr ? problem : std::string();
+}
+
+const char* FontValidator::CheckStructure()
+{
     const Bytes bytes(data);
     if (data.size() < 12) {
         return "too short to be a font";
@@ -238,20 +244,30 @@ std::string FontValidator::Check()
             return "a table lies outside the file (truncated?)";
         }
     }
-    for (const char* tag : {"cmap", "head", "hhea", "hmtx", "maxp"}) {
+    static constexpr const char* required[][2] = {
+        {"cmap", "the font has no cmap table"}, {"head", "the font has no head table"},
+        {"hhea", "the font has no hhea table"}, {"hmtx", "the font has no hmtx table"},
+        {"maxp", "the font has no maxp table"},
+    };
+    for (const auto& [tag, missing] : required) {
         if (!Find(tag).Found()) {
-            return std::string("the font has no ") + tag + " table";
+            return missing;
         }
     }
-    if (std::string problem = CheckMetrics(); !problem.empty()) {
+    if (const char* problem = CheckMetrics(); problem != nullptr) {
         return problem;
     }
-    if (std::string problem = CheckCmap(); !problem.empty()) {
+    if (const char* problem = CheckCmap(); problem != nullptr) {
         return problem;
     }
-    if (std::string problem = CheckKerning(); !problem.empty()) {
+    if (const char* problem = CheckKerning(); problem != nullptr) {
         return problem;
     }
+    return CheckOutlines();
+}
+
+const char* FontValidator::CheckOutlines()
+{
     glyf = Find("glyf");
     if (glyf.Found()) {
         loca = Find("loca");
@@ -262,14 +278,14 @@ std::string FontValidator::Check()
         cff = Table{};
         return "the font has no outlines (glyf or CFF table)";
     }
-    std::string problem = CheckCff();
-    if (!problem.empty()) {
+    const char* problem = CheckCff();
+    if (problem != nullptr) {
         cff = Table{};
     }
     return problem;
 }
 
-std::string FontValidator::CheckMetrics()
+const char* FontValidator::CheckMetrics()
 {
     const Bytes bytes(data);
     const Table head = Find("head");
@@ -308,10 +324,10 @@ std::string FontValidator::CheckMetrics()
     if (Find("hmtx").length < 4 * longMetrics + 2 * shortMetrics) {
         return "the hmtx table is too short for its glyphs";
     }
-    return {};
+    return nullptr;
 }
 
-std::string FontValidator::CheckCmap() const
+const char* FontValidator::CheckCmap() const
 {
     // stb_truetype takes the last Unicode subtable it understands; each
     // it might take is checked.
@@ -337,19 +353,27 @@ std::string FontValidator::CheckCmap() const
         if (!Fits(subtable, 2, end)) {
             return "a cmap subtable lies outside the cmap table";
         }
-        if (std::string problem = CheckCmapSubtable(subtable, end); !problem.empty()) {
+        if (const char* problem = CheckCmapSubtable(subtable, end); problem != nullptr) {
             return problem;
         }
         any = true;
     }
-    return any ? std::string() : "the font maps no Unicode characters";
+    return any ? nullptr : "the font maps no Unicode characters";
 }
 
-std::string FontValidator::CheckCmapSubtable(std::size_t at, std::size_t end) const
+const char* FontValidator::CheckCmapSubtable(std::size_t at, std::size_t end) const
 {
     const Bytes bytes(data);
     const std::uint32_t format = bytes.U16(at);
-    const auto cut = [format] { return "the cmap format " + std::to_string(format) + " subtable is cut off"; };
+    const auto cut = [format] {
+        switch (format) {
+        case 0: return "the cmap format 0 subtable is cut off";
+        case 4: return "the cmap format 4 subtable is cut off";
+        case 6: return "the cmap format 6 subtable is cut off";
+        case 12: return "the cmap format 12 subtable is cut off";
+        default: return "the cmap format 13 subtable is cut off";
+        }
+    };
     if (format == 0 || format == 4 || format == 6) {
         if (!Fits(at, 4, end)) {
             return cut();
@@ -360,10 +384,10 @@ std::string FontValidator::CheckCmapSubtable(std::size_t at, std::size_t end) co
         }
         const std::size_t tableEnd = at + length;
         if (format == 0) {
-            return length >= 6 ? std::string() : cut(); // stb_truetype reads bytes 6..length-1
+            return length >= 6 ? nullptr : cut(); // stb_truetype reads bytes 6..length-1
         }
         if (format == 6) {
-            return length >= 10 && Fits(at + 10, 2 * std::size_t{bytes.U16(at + 8)}, tableEnd) ? std::string() : cut();
+            return length >= 10 && Fits(at + 10, 2 * std::size_t{bytes.U16(at + 8)}, tableEnd) ? nullptr : cut();
         }
         if (length < 14) {
             return cut();
@@ -396,7 +420,7 @@ std::string FontValidator::CheckCmapSubtable(std::size_t at, std::size_t end) co
                 return "a cmap format 4 segment points outside its subtable";
             }
         }
-        return {};
+        return nullptr;
     }
     if (format == 12 || format == 13) {
         if (!Fits(at, 16, end)) {
@@ -406,12 +430,12 @@ std::string FontValidator::CheckCmapSubtable(std::size_t at, std::size_t end) co
         if (!Fits(at, length, end) || !Fits(at + 16, 12 * std::size_t{bytes.U32(at + 12)}, at + length)) {
             return cut();
         }
-        return {};
+        return nullptr;
     }
-    return {}; // stb_truetype reads only the format of the others, and finds nothing
+    return nullptr; // stb_truetype reads only the format of the others, and finds nothing
 }
 
-std::string FontValidator::CheckKerning() const
+const char* FontValidator::CheckKerning() const
 {
     // stb_truetype reads GPOS pair adjustments when the font has GPOS, and
     // otherwise the first kern subtable.
@@ -423,7 +447,7 @@ std::string FontValidator::CheckKerning() const
             return "the GPOS table is too short";
         }
         if (bytes.U16(gpos.offset) != 1 || bytes.U16(gpos.offset + 2) != 0) {
-            return {}; // a version stb_truetype ignores
+            return nullptr; // a version stb_truetype ignores
         }
         if (gpos.length < 10) {
             return "the GPOS table is too short";
@@ -445,36 +469,36 @@ std::string FontValidator::CheckKerning() const
                 return "a GPOS lookup lies outside the table";
             }
             for (std::size_t s = 0; s < subtables; ++s) {
-                if (std::string problem = CheckPairPositioning(lookup + bytes.U16(lookup + 6 + 2 * s), end);
-                    !problem.empty()) {
+                if (const char* problem = CheckPairPositioning(lookup + bytes.U16(lookup + 6 + 2 * s), end);
+                    problem != nullptr) {
                     return problem;
                 }
             }
         }
-        return {};
+        return nullptr;
     }
     const Table kern = Find("kern");
     if (!kern.Found()) {
-        return {};
+        return nullptr;
     }
     if (kern.length < 4) {
         return "the kern table is too short";
     }
     if (bytes.U16(kern.offset + 2) == 0) {
-        return {};
+        return nullptr;
     }
     if (kern.length < 12 ||
         (bytes.U16(kern.offset + 8) == 1 && !Fits(kern.offset + 18, 6 * std::size_t{bytes.U16(kern.offset + 10)},
                                                   kern.offset + kern.length))) {
         return "the kern table is cut off";
     }
-    return {};
+    return nullptr;
 }
 
-std::string FontValidator::CheckPairPositioning(std::size_t table, std::size_t end) const
+const char* FontValidator::CheckPairPositioning(std::size_t table, std::size_t end) const
 {
     const Bytes bytes(data);
-    const std::string outside = "a GPOS pair adjustment lies outside the table";
+    const char* const outside = "a GPOS pair adjustment lies outside the table";
     if (!Fits(table, 8, end)) {
         return outside;
     }
@@ -505,10 +529,10 @@ std::string FontValidator::CheckPairPositioning(std::size_t table, std::size_t e
             }
         }
     } else {
-        return {}; // never matches
+        return nullptr; // never matches
     }
     if (bytes.U16(table + 4) != 4 || bytes.U16(table + 6) != 0) {
-        return {}; // value formats stb_truetype skips
+        return nullptr; // value formats stb_truetype skips
     }
     if (format == 1) {
         // stb_truetype follows a covered glyph's pair set offset before it
@@ -523,7 +547,7 @@ std::string FontValidator::CheckPairPositioning(std::size_t table, std::size_t e
                 return outside;
             }
         }
-        return {};
+        return nullptr;
     }
     if (format == 2) {
         if (!Fits(table, 16, end)) {
@@ -546,7 +570,7 @@ std::string FontValidator::CheckPairPositioning(std::size_t table, std::size_t e
             return outside;
         }
     }
-    return {};
+    return nullptr;
 }
 
 std::size_t FontValidator::GlyphStart(int index) const
@@ -556,7 +580,7 @@ std::size_t FontValidator::GlyphStart(int index) const
     return longLoca ? bytes.U32(loca.offset + 4 * at) : 2 * std::size_t{bytes.U16(loca.offset + 2 * at)};
 }
 
-std::string FontValidator::CheckLoca() const
+const char* FontValidator::CheckLoca() const
 {
     if (loca.length < (static_cast<std::size_t>(glyphCount) + 1) * (longLoca ? 4 : 2)) {
         return "the loca table is too short for its glyphs";
@@ -572,7 +596,7 @@ std::string FontValidator::CheckLoca() const
     if (previous > glyf.length) {
         return "glyph locations point past the glyf table";
     }
-    return {};
+    return nullptr;
 }
 
 bool FontValidator::GlyphIsSound(int index) const
@@ -676,7 +700,7 @@ bool FontValidator::CountGlyph(int index, int depth, int& points, int& visits) c
     return true;
 }
 
-std::string FontValidator::CheckCff() const
+const char* FontValidator::CheckCff() const
 {
     const Bytes bytes(data);
     const std::size_t base = cff.offset;
@@ -748,7 +772,7 @@ std::string FontValidator::CheckCff() const
             return "a CFF charstring is too long";
         }
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace Engine

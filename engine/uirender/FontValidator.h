@@ -51,13 +51,18 @@ private:
     };
 
     Table Find(const char* tag) const;
-    std::string CheckMetrics();
-    std::string CheckCmap() const;
-    std::string CheckCmapSubtable(std::size_t at, std::size_t end) const;
-    std::string CheckKerning() const;
-    std::string CheckPairPositioning(std::size_t table, std::size_t end) const;
-    std::string CheckLoca() const;
-    std::string CheckCff() const;
+    // The parts of Check(): nullptr when sound, else what is wrong. Plain
+    // texts, so that each refusal is a pointer and not a string built in
+    // place.
+    const char* CheckStructure();
+    const char* CheckMetrics();
+    const char* CheckCmap() const;
+    const char* CheckCmapSubtable(std::size_t at, std::size_t end) const;
+    const char* CheckKerning() const;
+    const char* CheckPairPositioning(std::size_t table, std::size_t end) const;
+    const char* CheckOutlines();
+    const char* CheckLoca() const;
+    const char* CheckCff() const;
     // Adds the glyph's points (components expanded) to `points` and its
     // components to `visits`; false when it is unsound or over the limits.
     bool CountGlyph(int index, int depth, int& points, int& visits) const;
