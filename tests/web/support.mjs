@@ -182,7 +182,7 @@ export async function pixelsAt(page, png, points, { yUp = false } = {}) {
 // test holds it under a ceiling that only comes down: lower it with every
 // saving, until it meets the budget.
 export const pageBudgetBytes = 150000;
-export const pageCeilingBytes = 154000;
+export const pageCeilingBytes = 152000;
 
 // Every file of a page's folder (what gets deployed), raw and gzip -9, each
 // marked when the browser did not fetch it (`fetched`: the paths it asked
